@@ -1,0 +1,61 @@
+#include "commandline.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kFile = QStringLiteral("file");
+const QString kProject = QStringLiteral("project");
+const QString kSetup = QStringLiteral("create-setup-package");
+
+bool exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
+
+} // namespace
+
+bool CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption({QStringLiteral("f"), kFile},
+                                          QStringLiteral("Path to a load matrix file to be processed."), kFile));
+    parser.addOption(QCommandLineOption({QStringLiteral("p"), kProject},
+                                          QStringLiteral("Path to a Kelvane project file to be processed."), kProject));
+    parser.addOption(QCommandLineOption(
+        kSetup, QStringLiteral("Creates the update package from the given configuration file and exits."),
+        QStringLiteral("config")));
+    if (!parser.parse(arguments)) {
+        m_errorText = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(kFile))
+        m_filePath = QDir::fromNativeSeparators(parser.value(kFile));
+    if (parser.isSet(kProject))
+        m_projectPath = QDir::fromNativeSeparators(parser.value(kProject));
+    if (parser.isSet(kSetup))
+        m_setupConfigPath = QDir::fromNativeSeparators(parser.value(kSetup));
+    return true;
+}
+
+bool CommandLine::isSetupPackageMode() const
+{
+    return !m_setupConfigPath.isEmpty();
+}
+
+bool CommandLine::hasLoadMatrixFileOnly() const
+{
+    return !m_filePath.isEmpty() && m_projectPath.isEmpty() && exists(m_filePath);
+}
+
+bool CommandLine::hasProjectFileOnly() const
+{
+    return m_filePath.isEmpty() && !m_projectPath.isEmpty() && exists(m_projectPath);
+}
+
+bool CommandLine::hasBothFiles() const
+{
+    return !m_filePath.isEmpty() && !m_projectPath.isEmpty() && exists(m_filePath) && exists(m_projectPath);
+}

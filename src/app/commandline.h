@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's options: a load matrix file, a project, or the configuration of an update
+// package to build.
+class CommandLine
+{
+public:
+    CommandLine() = default;
+
+    // Parses the arguments (argument 0 is the program). False on an unknown option or an
+    // option without its value; errorText() then says why.
+    bool parse(const QStringList &arguments);
+    QString errorText() const { return m_errorText; }
+
+    QString filePath() const { return m_filePath; }
+    QString projectPath() const { return m_projectPath; }
+    QString setupConfigPath() const { return m_setupConfigPath; }
+
+    bool isSetupPackageMode() const;
+    bool hasLoadMatrixFileOnly() const;
+    bool hasProjectFileOnly() const;
+    bool hasBothFiles() const;
+
+private:
+    QString m_errorText;
+    QString m_filePath;
+    QString m_projectPath;
+    QString m_setupConfigPath;
+};

@@ -1,0 +1,117 @@
+#include "startup.h"
+
+#include "kelvaneui.h"
+#include "mainwindow.h"
+#include "project/kelvane.h"
+#include "webupdate/filecomposer.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QtDebug>
+#include <cstdio>
+
+namespace {
+
+const char kApplicationName[] = "Kelvane";
+
+QStringList rawArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
+
+Startup::Startup(const CommandLine &commandLine)
+    : m_commandLine(commandLine)
+{
+}
+
+Startup::~Startup()
+{
+    // The views go first, then the controller, then the splash screen.
+    m_mainWindow.reset();
+    m_controller.reset();
+    m_splash.reset();
+}
+
+void Startup::begin()
+{
+    m_splash = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/ressources/Splashscreen.png")));
+    m_splash->show();
+    QApplication::processEvents();
+    m_splash->showMessage(QStringLiteral("%1 V %2").arg(QString::fromLatin1(kApplicationName),
+                                                        QStringLiteral(KELVANE_VERSION_TEXT)),
+                          Qt::AlignRight | Qt::AlignBottom, Qt::white);
+
+    // A light palette whatever the desktop prefers, and menus without animation.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon")));
+
+    m_controller = std::make_unique<Kelvane>();
+    QApplication::processEvents();
+    m_ui = new KelvaneUI(m_controller.get());
+    m_mainWindow.reset(m_ui->mainWindow());
+    QApplication::processEvents();
+    m_controller->initialize();
+    QApplication::processEvents();
+
+    QTimer::singleShot(kSplashMilliseconds, this, &Startup::showWindow);
+}
+
+void Startup::showWindow()
+{
+    m_splash->close();
+    m_ui->restoreGeometryAndShow();
+    QApplication::processEvents();
+    if (m_commandLine.hasLoadMatrixFileOnly())
+        m_controller->openLoadMatrix(m_commandLine.filePath(), 0);
+    else if (m_commandLine.hasProjectFileOnly())
+        m_controller->openProject(m_commandLine.projectPath());
+    emit started();
+}
+
+int runSetupPackageMode(const QString &configPath)
+{
+    FileComposer composer;
+    const bool built = composer.loadConfiguration(configPath) && composer.compose();
+    for (const QString &line : composer.log())
+        qInfo().noquote() << line;
+    if (!built) {
+        qWarning() << "Failed to create setup package from:" << configPath;
+        return 1;
+    }
+    return 0;
+}
+
+int kelvaneMain(int argc, char **argv)
+{
+    // The options decide whether a window system is needed at all, so they are read
+    // before the application object exists.
+    CommandLine commandLine;
+    if (!commandLine.parse(rawArguments(argc, argv))) {
+        std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
+        return 1;
+    }
+    if (commandLine.isSetupPackageMode()) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+        return runSetupPackageMode(commandLine.setupConfigPath());
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    int status = 0;
+    {
+        Startup startup(commandLine);
+        startup.begin();
+        status = QApplication::exec();
+    }
+    return status;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class LoadMatrixJson;
+
+// Everything that asks a person goes through this seam: message boxes, file dialogs, the
+// load matrix title dialog. The program installs nothing and gets real dialogs
+// (WidgetPrompt); tests install a scripted answerer.
+class UserPrompt
+{
+public:
+    // Same values as QMessageBox::StandardButton, so the widget side can cast.
+    enum Button {
+        NoButton = 0x00000000,
+        Ok = 0x00000400,
+        Yes = 0x00004000,
+        No = 0x00010000,
+        Cancel = 0x00400000,
+    };
+    using Buttons = int;
+
+    enum class Icon { NoIcon, Information, Warning, Critical, Question };
+
+    struct Message
+    {
+        Icon icon = Icon::Information;
+        QString title;
+        QString text;
+        QString informativeText;
+        Buttons buttons = Ok;
+        Button defaultButton = NoButton;
+    };
+
+    struct FileRequest
+    {
+        QString title;
+        QString folder;  // start folder, or a proposed file path for save dialogs
+        QString filter;
+    };
+
+    struct TitleRequest
+    {
+        QString windowTitle;
+        QSharedPointer<LoadMatrixJson> loadMatrix;
+        size_t loadMatrixIndex = 0;
+        QString title;        // in: proposal, out: the accepted title
+        QString description;  // in: proposal, out: the accepted description
+    };
+
+    virtual ~UserPrompt();
+
+    // Shows a modal message box; returns the button that closed it (Cancel or NoButton
+    // when it was closed otherwise, as QMessageBox reports Escape).
+    virtual Button message(const Message &message) = 0;
+    virtual QString openFile(const FileRequest &request) = 0;
+    virtual QStringList openFiles(const FileRequest &request) = 0;
+    virtual QString saveFile(const FileRequest &request) = 0;
+    // The title dialog for a newly imported load matrix. True when accepted.
+    virtual bool editLoadMatrixTitle(TitleRequest &request) = 0;
+
+    // The prompt in force. Without an installed one, real dialogs.
+    static UserPrompt &instance();
+    // Installs a prompt (not owned); nullptr returns to real dialogs.
+    static void setInstance(UserPrompt *prompt);
+
+    // Shorthands used all over the models.
+    static Button ask(Icon icon, const QString &title, const QString &text, Buttons buttons = Ok,
+                      Button defaultButton = NoButton, const QString &informativeText = QString());
+};

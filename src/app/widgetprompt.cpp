@@ -1,0 +1,62 @@
+#include "widgetprompt.h"
+
+#include "simpletitledialog.h"
+#include "utilities.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon toMessageBoxIcon(UserPrompt::Icon icon)
+{
+    switch (icon) {
+    case UserPrompt::Icon::Information: return QMessageBox::Information;
+    case UserPrompt::Icon::Warning: return QMessageBox::Warning;
+    case UserPrompt::Icon::Critical: return QMessageBox::Critical;
+    case UserPrompt::Icon::Question: return QMessageBox::Question;
+    case UserPrompt::Icon::NoIcon: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+UserPrompt::Button WidgetPrompt::message(const Message &message)
+{
+    QMessageBox box(toMessageBoxIcon(message.icon), message.title, message.text,
+                    QMessageBox::StandardButtons(message.buttons), dialogParent());
+    if (!message.informativeText.isEmpty())
+        box.setInformativeText(message.informativeText);
+    if (message.defaultButton != NoButton)
+        box.setDefaultButton(QMessageBox::StandardButton(message.defaultButton));
+    return Button(box.exec());
+}
+
+QString WidgetPrompt::openFile(const FileRequest &request)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), request.title, request.folder, request.filter);
+}
+
+QStringList WidgetPrompt::openFiles(const FileRequest &request)
+{
+    return QFileDialog::getOpenFileNames(dialogParent(), request.title, request.folder, request.filter);
+}
+
+QString WidgetPrompt::saveFile(const FileRequest &request)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), request.title, request.folder, request.filter);
+}
+
+bool WidgetPrompt::editLoadMatrixTitle(TitleRequest &request)
+{
+    SimpleTitleDialog dialog(dialogParent());
+    dialog.setWindowTitle(request.windowTitle);
+    dialog.setTitle(request.title);
+    dialog.setDescription(request.description);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.title = dialog.title();
+    request.description = dialog.description();
+    return true;
+}

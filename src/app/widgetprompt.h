@@ -1,0 +1,14 @@
+#pragma once
+
+#include "userprompt.h"
+
+// The real dialogs behind UserPrompt, parented to dialogParent().
+class WidgetPrompt : public UserPrompt
+{
+public:
+    Button message(const Message &message) override;
+    QString openFile(const FileRequest &request) override;
+    QStringList openFiles(const FileRequest &request) override;
+    QString saveFile(const FileRequest &request) override;
+    bool editLoadMatrixTitle(TitleRequest &request) override;
+};

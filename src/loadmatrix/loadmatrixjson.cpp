@@ -1,0 +1,353 @@
+#include "loadmatrixjson.h"
+
+#include <QJsonArray>
+#include <QLocale>
+#include <QtDebug>
+#include <cmath>
+
+namespace {
+
+const char *const kRequiredKeys[] = {
+    "load-matrix", "n-average", "t-average", "n-limits", "t-limits", "t-reference", "n-average-unit",
+    "t-reference-unit", "operating-time-h", "operating-time-m", "operating-time-s", "t-bucket-count",
+    "n-bucket-count", "id",
+};
+
+constexpr double kMicrosecondsPerSecond = 1e6;
+
+int countValue(const QJsonObject &json, const char *key)
+{
+    const int count = json.value(QLatin1String(key)).toInt(0);
+    return count > 0 ? count : 0;
+}
+
+} // namespace
+
+LoadMatrixJson::LoadMatrixJson(const QJsonObject &json)
+    : m_json(json)
+{
+    rebuildCells();
+    emit dataChanged();
+}
+
+void LoadMatrixJson::setJson(const QJsonObject &json)
+{
+    m_json = json;
+    m_mirrored = false;
+    m_askGearRatio = true;
+    m_userDefinedGearRatio = -1.0;
+    rebuildCells();
+    emit dataChanged();
+}
+
+QJsonObject LoadMatrixJson::settingsJson() const
+{
+    QJsonObject settings;
+    settings.insert(QStringLiteral("m_mirrored"), m_mirrored);
+    settings.insert(QStringLiteral("m_userDefinedGearRatio"), m_userDefinedGearRatio);
+    return settings;
+}
+
+void LoadMatrixJson::setSettings(const QJsonObject &settings)
+{
+    m_mirrored = settings.value(QStringLiteral("m_mirrored")).toBool(false);
+    const double ratio = settings.value(QStringLiteral("m_userDefinedGearRatio")).toDouble(-1.0);
+    m_userDefinedGearRatio = ratio > 0 ? ratio : -1.0;
+    emit dataChanged();
+}
+
+void LoadMatrixJson::setMirrored(bool mirrored)
+{
+    if (m_mirrored == mirrored)
+        return;
+    m_mirrored = mirrored;
+    emit mirroredChanged();
+}
+
+bool LoadMatrixJson::hasRequiredKeys() const
+{
+    for (const char *key : kRequiredKeys) {
+        if (!m_json.contains(QLatin1String(key)))
+            return false;
+    }
+    const QJsonValue id = m_json.value(QStringLiteral("id"));
+    return id.isString() && id.toString() == QLatin1String("LoadMatrix");
+}
+
+bool LoadMatrixJson::isValid() const
+{
+    if (!hasRequiredKeys())
+        return false;
+    const QJsonValue tCountValue = m_json.value(QStringLiteral("t-bucket-count"));
+    const QJsonValue nCountValue = m_json.value(QStringLiteral("n-bucket-count"));
+    if (!tCountValue.isDouble() || !nCountValue.isDouble())
+        return false;
+    const double t = tCountValue.toDouble();
+    const double n = nCountValue.toDouble();
+    const QJsonArray tAverage = m_json.value(QStringLiteral("t-average")).toArray();
+    const QJsonArray tLimits = m_json.value(QStringLiteral("t-limits")).toArray();
+    const QJsonArray nAverage = m_json.value(QStringLiteral("n-average")).toArray();
+    const QJsonArray nLimits = m_json.value(QStringLiteral("n-limits")).toArray();
+    const QJsonValue matrixValue = m_json.value(QStringLiteral("load-matrix"));
+    if (!matrixValue.isArray())
+        return false;
+    const QJsonArray matrix = matrixValue.toArray();
+    if (tAverage.size() != tLimits.size() || double(tAverage.size()) != t || double(matrix.size()) != t)
+        return false;
+    for (const QJsonValue &rowValue : matrix) {
+        if (!rowValue.isArray() || double(rowValue.toArray().size()) != n)
+            return false;
+    }
+    if (nAverage.size() != nLimits.size() || double(nAverage.size()) != n)
+        return false;
+    for (const QJsonValue &rowValue : matrix) {
+        const QJsonArray row = rowValue.toArray();
+        for (const QJsonValue &cell : row) {
+            if (!cell.isDouble())
+                return false;
+            const double us = cell.toDouble();
+            if (!std::isfinite(us) || us < 0 || us > kMaxCellMicroseconds)
+                return false;
+        }
+    }
+    return true;
+}
+
+int LoadMatrixJson::tCount() const
+{
+    return countValue(m_json, "t-bucket-count");
+}
+
+int LoadMatrixJson::nCount() const
+{
+    return countValue(m_json, "n-bucket-count");
+}
+
+void LoadMatrixJson::rebuildCells()
+{
+    m_cells.clear();
+    const int t = tCount();
+    const int n = nCount();
+    const QJsonArray matrix = m_json.value(QStringLiteral("load-matrix")).toArray();
+    const int rows = int(qMin<qsizetype>(matrix.size(), t));
+    m_cells.resize(size_t(rows));
+    for (int i = 0; i < rows; ++i) {
+        const QJsonArray row = matrix.at(i).toArray();
+        const int columns = int(qMin<qsizetype>(row.size(), n));
+        std::vector<double> &cells = m_cells[size_t(i)];
+        cells.resize(size_t(columns));
+        for (int j = 0; j < columns; ++j)
+            cells[size_t(j)] = row.at(j).toDouble(0.0) / kMicrosecondsPerSecond;
+    }
+}
+
+double LoadMatrixJson::storedCellSeconds(int torqueIndex, int speedIndex) const
+{
+    if (torqueIndex < 0 || speedIndex < 0 || size_t(torqueIndex) >= m_cells.size())
+        return 0.0;
+    const std::vector<double> &row = m_cells[size_t(torqueIndex)];
+    return size_t(speedIndex) < row.size() ? row[size_t(speedIndex)] : 0.0;
+}
+
+double LoadMatrixJson::cellSeconds(int torqueIndex, int speedIndex) const
+{
+    const int t = tCount();
+    const int n = nCount();
+    if (torqueIndex < 0 || speedIndex < 0 || torqueIndex >= t || speedIndex >= n)
+        return 0.0;
+    if (m_mirrored)
+        return storedCellSeconds(t - 1 - torqueIndex, n - 1 - speedIndex);
+    return storedCellSeconds(torqueIndex, speedIndex);
+}
+
+// Mirroring maps the grid onto itself, so the sum and the maximum over the stored cells
+// are those of the mirrored view as well.
+double LoadMatrixJson::totalSeconds() const
+{
+    double sum = 0.0;
+    for (const auto &row : m_cells) {
+        for (double cell : row)
+            sum += cell;
+    }
+    return sum;
+}
+
+double LoadMatrixJson::maxCellSeconds() const
+{
+    double largest = 0.0;
+    bool any = false;
+    for (const auto &row : m_cells) {
+        for (double cell : row) {
+            if (!any || cell > largest)
+                largest = cell;
+            any = true;
+        }
+    }
+    return any ? largest : 0.0;
+}
+
+double LoadMatrixJson::numberAt(const QString &key, int index) const
+{
+    if (index < 0)
+        return 0.0;
+    return m_json.value(key).toArray().at(index).toDouble(0.0);
+}
+
+QString LoadMatrixJson::text(const QString &key) const
+{
+    return m_json.value(key).toString();
+}
+
+double LoadMatrixJson::referenceTorque() const
+{
+    return std::fabs(m_json.value(QStringLiteral("t-reference")).toDouble(0.0));
+}
+
+QString LoadMatrixJson::torqueUnit() const
+{
+    return text(QStringLiteral("t-reference-unit"));
+}
+
+double LoadMatrixJson::torqueAverage(int torqueIndex) const
+{
+    if (torqueIndex < 0 || torqueIndex >= tCount())
+        return 0.0;
+    return numberAt(QStringLiteral("t-average"), torqueIndex) * referenceTorque();
+}
+
+double LoadMatrixJson::torqueAverageRelative(int torqueIndex) const
+{
+    if (torqueIndex < 0 || torqueIndex >= tCount())
+        return 0.0;
+    return numberAt(QStringLiteral("t-average"), torqueIndex);
+}
+
+double LoadMatrixJson::lowerBound(const QString &key, int index) const
+{
+    if (index > 0)
+        return numberAt(key, index - 1);
+    const double first = numberAt(key, 0);
+    return first - (numberAt(key, 1) - first);
+}
+
+double LoadMatrixJson::torqueLower(int torqueIndex) const
+{
+    if (torqueIndex < 0 || torqueIndex >= tCount())
+        return 0.0;
+    return lowerBound(QStringLiteral("t-limits"), torqueIndex) * referenceTorque();
+}
+
+double LoadMatrixJson::torqueUpper(int torqueIndex) const
+{
+    if (torqueIndex < 0 || torqueIndex >= tCount())
+        return 0.0;
+    return numberAt(QStringLiteral("t-limits"), torqueIndex) * referenceTorque();
+}
+
+double LoadMatrixJson::speedAverage(int speedIndex) const
+{
+    if (speedIndex < 0 || speedIndex >= nCount())
+        return 0.0;
+    return numberAt(QStringLiteral("n-average"), speedIndex);
+}
+
+double LoadMatrixJson::speedLower(int speedIndex) const
+{
+    if (speedIndex < 0 || speedIndex >= nCount())
+        return 0.0;
+    return lowerBound(QStringLiteral("n-limits"), speedIndex);
+}
+
+double LoadMatrixJson::speedUpper(int speedIndex) const
+{
+    if (speedIndex < 0 || speedIndex >= nCount())
+        return 0.0;
+    return numberAt(QStringLiteral("n-limits"), speedIndex);
+}
+
+double LoadMatrixJson::maxAbsTorque() const
+{
+    double largest = 0.0;
+    for (const QJsonValue &v : m_json.value(QStringLiteral("t-average")).toArray())
+        largest = qMax(largest, std::fabs(v.toDouble(0.0)));
+    return largest * referenceTorque();
+}
+
+double LoadMatrixJson::maxAbsSpeed() const
+{
+    double largest = 0.0;
+    for (const QJsonValue &v : m_json.value(QStringLiteral("n-average")).toArray())
+        largest = qMax(largest, std::fabs(v.toDouble(0.0)));
+    return largest;
+}
+
+QStringList LoadMatrixJson::labels(const QString &key, double factor) const
+{
+    QStringList result;
+    const QLocale locale = QLocale::system();
+    for (const QJsonValue &v : m_json.value(key).toArray()) {
+        if (!v.isDouble()) {
+            qDebug() << "Value is not Double";
+            continue;
+        }
+        result.append(locale.toString(v.toDouble() * factor, 'f', 1));
+    }
+    return result;
+}
+
+QStringList LoadMatrixJson::speedLabels() const
+{
+    return labels(QStringLiteral("n-average"), 1.0);
+}
+
+QStringList LoadMatrixJson::torqueLabels() const
+{
+    return labels(QStringLiteral("t-average"), referenceTorque());
+}
+
+QString LoadMatrixJson::fileName() const { return text(QStringLiteral("file-name")); }
+QString LoadMatrixJson::gearmotorType() const { return text(QStringLiteral("gearmotor-type")); }
+QString LoadMatrixJson::motorType() const { return text(QStringLiteral("motor-type")); }
+QString LoadMatrixJson::driveControllerType() const { return text(QStringLiteral("drive-controller-type")); }
+QString LoadMatrixJson::vantorUsername() const { return text(QStringLiteral("vantor-username")); }
+QString LoadMatrixJson::vantorEmail() const { return text(QStringLiteral("vantor-email")); }
+QString LoadMatrixJson::vantorCompany() const { return text(QStringLiteral("vantor-company")); }
+QString LoadMatrixJson::vantorComment() const { return text(QStringLiteral("vantor-comment")); }
+QString LoadMatrixJson::vantorDate() const { return text(QStringLiteral("vantor-date")); }
+
+double LoadMatrixJson::storedGearRatio() const
+{
+    return m_json.value(QStringLiteral("gear-ratio")).toDouble(0.0);
+}
+
+const QStringList &LoadMatrixJson::exportKeyOrder()
+{
+    static const QStringList order = {
+        QStringLiteral("version"), QStringLiteral("id"), QStringLiteral("vantor-username"),
+        QStringLiteral("vantor-email"), QStringLiteral("vantor-company"), QStringLiteral("vantor-comment"),
+        QStringLiteral("vantor-date"), QStringLiteral("database-id"), QStringLiteral("cardex-sn"),
+        QStringLiteral("encoder-type"), QStringLiteral("gearmotor-type"), QStringLiteral("drive-controller-type"),
+        QStringLiteral("reference"), QStringLiteral("motor-type"), QStringLiteral("axis-number"),
+        QStringLiteral("gear-ratio"), QStringLiteral("operating-time-h"), QStringLiteral("operating-time-m"),
+        QStringLiteral("operating-time-s"), QStringLiteral("motor-serial-number"),
+        QStringLiteral("gearbox-serial-number"), QStringLiteral("encoder-serial-number"),
+        QStringLiteral("drive-production-number"), QStringLiteral("t-reference"), QStringLiteral("t-reference-unit"),
+        QStringLiteral("t-limits"), QStringLiteral("t-limit-unit"), QStringLiteral("n-limits"),
+        QStringLiteral("n-limit-unit"), QStringLiteral("t-average"), QStringLiteral("t-average-unit"),
+        QStringLiteral("n-average"), QStringLiteral("n-average-unit"), QStringLiteral("t-bucket-count"),
+        QStringLiteral("n-bucket-count"), QStringLiteral("time-resolution"), QStringLiteral("m2>m2not-counter"),
+        QStringLiteral("gearmotor-run-time"), QStringLiteral("gearmotor-run-time-unit"),
+        QStringLiteral("life-work-indicator"), QStringLiteral("load-matrix"),
+    };
+    return order;
+}
+
+const QHash<QString, int> &LoadMatrixJson::exportPrecision()
+{
+    static const QHash<QString, int> precision = {
+        {QStringLiteral("gear-ratio"), 6}, {QStringLiteral("t-reference"), 6},
+        {QStringLiteral("life-work-indicator"), 6}, {QStringLiteral("t-limits"), 3},
+        {QStringLiteral("n-limits"), 3}, {QStringLiteral("t-average"), 3}, {QStringLiteral("n-average"), 3},
+    };
+    return precision;
+}

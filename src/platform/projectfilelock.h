@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One open project file, held for exclusive use while the project is open.
+class ProjectFileLock
+{
+public:
+    enum OpenResult { Opened = 0, InUse = 1, AccessDenied = 2, NotFound = 3, OtherError = 4 };
+
+    // Larger files are not read (a project container never comes near this).
+    static constexpr qint64 kMaxFileBytes = 300ll * 1024 * 1024;
+
+    ProjectFileLock();
+    ~ProjectFileLock();
+    ProjectFileLock(const ProjectFileLock &) = delete;
+    ProjectFileLock &operator=(const ProjectFileLock &) = delete;
+
+    // Read-write, existing files only; falls back to read-only when access is denied.
+    OpenResult openExisting(const QString &path);
+    // Read-write, creating the file when it does not exist.
+    OpenResult openAlways(const QString &path);
+    void close();
+
+    bool readAll(QByteArray &bytes);
+    bool writeAll(const QByteArray &bytes);
+    bool isSameFile(const QString &path) const;
+
+    bool isOpen() const;
+    QString path() const { return m_path; }
+    bool readOnly() const { return m_readOnly; }
+
+private:
+    OpenResult open(const QString &path, int flags);
+
+    int m_fd = -1;
+    QString m_path;
+    bool m_readOnly = false;
+};

@@ -1,0 +1,449 @@
+#include "kelvane.h"
+
+#include "app/rangedsetting.h"
+#include "app/userprompt.h"
+#include "app/utilities.h"
+#include "loadmatrix/loadmatrixjson.h"
+#include "platform/projectfilelock.h"
+#include "saveloader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+#include <QtDebug>
+
+namespace {
+
+constexpr int kDefaultLoadMatrixCount = 4;
+constexpr int kMaxLoadMatrixCount = 10;
+const char kTranslationFolder[] = ":/Translation/";
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void critical(const QString &title, const QString &text)
+{
+    showCriticalMessage(title, text);
+}
+
+} // namespace
+
+size_t Kelvane::loadMatrixCount()
+{
+    static const size_t count = [] {
+        QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
+        return size_t(readRangedSetting(settings, QStringLiteral("loadMatrixCount"), 1, kMaxLoadMatrixCount,
+                                        kDefaultLoadMatrixCount));
+    }();
+    return count;
+}
+
+Kelvane::Kelvane(QWidget *parent)
+    : QWidget(parent)
+{
+    const size_t count = loadMatrixCount();
+    m_pLmJson.resize(count);
+    m_dataConnections.resize(count);
+    m_mirrorConnections.resize(count);
+    m_appTranslator = new QTranslator(this);
+    m_baseTranslator = new QTranslator(this);
+
+    QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
+    loadLanguage(settings.value(QStringLiteral("language")).toString());
+
+    m_pSaveLoader = new SaveLoader(this);
+    connect(m_pSaveLoader, &SaveLoader::projectFileNameChanged, this, &Kelvane::updateUI);
+}
+
+Kelvane::~Kelvane()
+{
+    clearSlots();
+}
+
+void Kelvane::initialize()
+{
+    m_hasLoadMatrix = false;
+    m_hasSecondLoadMatrix = false;
+    clearSlots();
+    m_initialized = true;
+    emit createNew();
+    takeSnapshot();
+}
+
+void Kelvane::resetProject()
+{
+    m_initialized = false;
+    clearSlots();
+    emit reset();
+}
+
+void Kelvane::clearSlots()
+{
+    for (size_t i = 0; i < m_pLmJson.size(); ++i) {
+        QObject::disconnect(m_dataConnections[i]);
+        QObject::disconnect(m_mirrorConnections[i]);
+        m_pLmJson[i].reset();
+    }
+}
+
+QString Kelvane::projectTabText() const
+{
+    const QString text = tr("Projekt", "Tab");
+    return m_modified ? text + QLatin1Char('*') : text;
+}
+
+QString Kelvane::windowTitle() const
+{
+    return QCoreApplication::applicationName() + QStringLiteral(" - ") + m_pSaveLoader->projectFileName();
+}
+
+QSharedPointer<LoadMatrixJson> Kelvane::loadMatrix(size_t loadMatrixIndex) const
+{
+    return loadMatrixIndex < m_pLmJson.size() ? m_pLmJson[loadMatrixIndex] : QSharedPointer<LoadMatrixJson>();
+}
+
+// --- Project document ----------------------------------------------------------------
+
+QJsonObject Kelvane::toJson() const
+{
+    QJsonArray matrices;
+    QJsonArray settings;
+    for (const auto &lm : m_pLmJson) {
+        if (!lm || lm->isEmpty())
+            continue;
+        matrices.append(lm->json());
+        settings.append(lm->settingsJson());
+    }
+    QJsonObject document;
+    document.insert(QStringLiteral("m_pLmJson"), matrices);
+    document.insert(QStringLiteral("m_pLmJsonSettings"), settings);
+    document.insert(QStringLiteral("version"), QStringLiteral("V " KELVANE_VERSION_TEXT));
+    document.insert(QStringLiteral("build"), QStringLiteral(KELVANE_BUILD_TEXT));
+    document.insert(QStringLiteral("id"), QStringLiteral("KelvaneProject"));
+    return document;
+}
+
+QJsonObject Kelvane::comparableJson() const
+{
+    if (!m_initialized)
+        return QJsonObject();
+    QJsonObject document = toJson();
+    document.remove(QStringLiteral("version"));
+    document.remove(QStringLiteral("build"));
+    return document;
+}
+
+void Kelvane::fromJson(const QJsonObject &object)
+{
+    const QJsonArray matrices = object.value(QStringLiteral("m_pLmJson")).toArray();
+    const QJsonArray settings = object.value(QStringLiteral("m_pLmJsonSettings")).toArray();
+    for (qsizetype i = 0; i < matrices.size() && size_t(i) < m_pLmJson.size(); ++i)
+        setLoadMatrix(size_t(i), matrices.at(i).toObject(), settings.at(i).toObject());
+}
+
+// --- Slots -------------------------------------------------------------------------------
+
+void Kelvane::setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJson, const QJsonObject &settingsJson)
+{
+    if (loadMatrixIndex >= m_pLmJson.size())
+        return;
+    QSharedPointer<LoadMatrixJson> &slot = m_pLmJson[loadMatrixIndex];
+    if (slot) {
+        slot->setJson(matrixJson);
+    } else {
+        slot = QSharedPointer<LoadMatrixJson>::create(matrixJson);
+        slot->setSettings(settingsJson);
+        m_dataConnections[loadMatrixIndex] = connect(slot.data(), &LoadMatrixJson::dataChanged, this,
+                                                     [this, loadMatrixIndex] { refreshSlot(loadMatrixIndex); });
+        m_mirrorConnections[loadMatrixIndex] = connect(slot.data(), &LoadMatrixJson::mirroredChanged, this,
+                                                       [this, loadMatrixIndex] { refreshMirroredSlot(loadMatrixIndex); });
+        emit slot->dataChanged();
+    }
+    m_hasLoadMatrix = true;
+    if (loadMatrixIndex + 1 < m_pLmJson.size())
+        emit showLoadMatrix(loadMatrixIndex + 1);
+    if (loadMatrixIndex > 0)
+        m_hasSecondLoadMatrix = true;
+    emit updateTabEnable();
+}
+
+void Kelvane::refreshSlot(size_t loadMatrixIndex)
+{
+    // The tab models take the slot's matrix here, in the order viewer, slot bar, system
+    // ranges, comparison, slot settings, title view.
+    Q_UNUSED(loadMatrixIndex);
+}
+
+void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
+{
+    // The 3D view, the system ranges and the comparison rebuild the slot here.
+    Q_UNUSED(loadMatrixIndex);
+}
+
+bool Kelvane::askTitle(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &matrix)
+{
+    UserPrompt::TitleRequest request;
+    request.windowTitle = matrix->fileName();
+    request.loadMatrix = matrix;
+    request.loadMatrixIndex = loadMatrixIndex;
+    return UserPrompt::instance().editLoadMatrixTitle(request);
+}
+
+void Kelvane::addFileLoadMatrix(size_t loadMatrixIndex)
+{
+    if (loadMatrixIndex >= m_pLmJson.size())
+        return;
+    QList<QJsonObject> files;
+    if (!m_pSaveLoader->importLoadMatrixFiles(files))
+        return;
+    size_t target = loadMatrixIndex;
+    for (qsizetype f = 0; f < files.size(); ++f) {
+        if (f > 0) {
+            ++target;
+            while (target < m_pLmJson.size() && m_pLmJson[target])
+                ++target;
+            if (target >= m_pLmJson.size())
+                break;
+        }
+        const auto candidate = QSharedPointer<LoadMatrixJson>::create(files.at(f));
+        if (!candidate->isValid()) {
+            qDebug() << "Invalid load matrix passed";
+            critical(tr("Last-Matrix importieren", "MessageBox title"),
+                     tr("Datei ist keine gültige Last-Matrix.", "MessageBox text"));
+            break;
+        }
+        if (!askTitle(target, candidate))
+            break;
+        setLoadMatrix(target, files.at(f), QJsonObject());
+    }
+    updateModifiedState();
+}
+
+void Kelvane::openLoadMatrix(QString loadMatrixPath, size_t loadMatrixIndex)
+{
+    const QJsonObject object = m_pSaveLoader->readCheckedLoadMatrixFile(loadMatrixPath);
+    if (object.isEmpty())
+        return;
+    const auto candidate = QSharedPointer<LoadMatrixJson>::create(object);
+    if (!candidate->isValid()) {
+        qDebug() << "Invalid load matrix passed";
+        critical(tr("Last-Matrix importieren", "MessageBox title"),
+                 tr("Datei ist keine gültige Last-Matrix.", "MessageBox text"));
+        return;
+    }
+    if (!askTitle(loadMatrixIndex, candidate))
+        return;
+    setLoadMatrix(loadMatrixIndex, object, QJsonObject());
+    updateModifiedState();
+}
+
+void Kelvane::editLoadMatrixSettings(size_t loadMatrixIndex)
+{
+    // The slot settings dialog belongs to the project view; without it there is nothing
+    // to edit.
+    if (loadMatrixIndex >= m_pLmJson.size() || !m_pLmJson[loadMatrixIndex])
+        return;
+    updateModifiedState();
+}
+
+// --- Saving and opening ------------------------------------------------------------------
+
+void Kelvane::takeSnapshot()
+{
+    m_savedSnapshot = comparableJson();
+    updateModifiedState();
+}
+
+void Kelvane::addCurrentFileToRecent()
+{
+    // The recent projects list belongs to the menu; nothing to record without it.
+}
+
+bool Kelvane::maybeSave()
+{
+    const QJsonObject current = comparableJson();
+    if (current.isEmpty() || current == m_savedSnapshot)
+        return true;
+    const UserPrompt::Button answer =
+        UserPrompt::ask(UserPrompt::Icon::Question, tr("Projekt wurde geändert", "MessageBox title"),
+                        tr("Sollen die Änderungen am Projekt gespeichert werden?", "MessageBox text"),
+                        UserPrompt::Yes | UserPrompt::No | UserPrompt::Cancel, UserPrompt::Cancel);
+    if (answer == UserPrompt::No)
+        return true;
+    if (answer != UserPrompt::Yes)
+        return false;
+    if (!m_pSaveLoader->save(toJson()))
+        return false;
+    takeSnapshot();
+    addCurrentFileToRecent();
+    return true;
+}
+
+bool Kelvane::save()
+{
+    if (!m_pSaveLoader->save(toJson()))
+        return false;
+    takeSnapshot();
+    addCurrentFileToRecent();
+    return true;
+}
+
+bool Kelvane::saveAs()
+{
+    if (!m_pSaveLoader->saveAs(toJson()))
+        return false;
+    takeSnapshot();
+    addCurrentFileToRecent();
+    return true;
+}
+
+void Kelvane::newProject()
+{
+    if (!maybeSave())
+        return;
+    m_pSaveLoader->closeProject();
+    resetProject();
+    initialize();
+}
+
+void Kelvane::openProject()
+{
+    const QString path = m_pSaveLoader->askProjectToOpen();
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+void Kelvane::showNotFound(const QString &path)
+{
+    UserPrompt::ask(UserPrompt::Icon::Warning, tr("Projekt öffnen", "MessageBox title"),
+                    tr("Projekt %1 wurde nicht gefunden.\nDie Datei wurde möglicherweise verschoben, umbenannt "
+                       "oder gelöscht, oder das Laufwerk ist nicht erreichbar.",
+                       "MessageBox text")
+                        .arg(nativePath(path)));
+}
+
+void Kelvane::openProject(QString ProjectPath)
+{
+    const QString title = tr("Projekt öffnen", "MessageBox title");
+    const QString shown = nativePath(ProjectPath);
+    if (m_pSaveLoader->isProjectOpen(ProjectPath)) {
+        UserPrompt::ask(UserPrompt::Icon::Information, title,
+                        tr("Projekt %1 ist bereits geöffnet.", "MessageBox text").arg(shown));
+        return;
+    }
+    std::unique_ptr<ProjectFileLock> lock;
+    QJsonObject object;
+    switch (m_pSaveLoader->openProjectFile(ProjectPath, lock, object)) {
+    case SaveLoader::Success:
+        break;
+    case SaveLoader::InUseElsewhere:
+        critical(title, tr("Projekt %1 kann nicht geöffnet werden, da es bereits in einer anderen Instanz oder "
+                           "von einem anderen Benutzer geöffnet ist.",
+                           "MessageBox text")
+                            .arg(shown));
+        return;
+    case SaveLoader::NotFound:
+        showNotFound(ProjectPath);
+        return;
+    case SaveLoader::AccessDenied:
+        critical(title, tr("Projekt %1 kann nicht geöffnet werden, da der Zugriff auf die Datei verweigert wurde.",
+                           "MessageBox text")
+                            .arg(shown));
+        return;
+    case SaveLoader::ReadError:
+        critical(title, tr("Die Projektdatei %1 konnte nicht gelesen werden.", "MessageBox text").arg(shown));
+        return;
+    case SaveLoader::NoValidProject:
+    default:
+        critical(title, tr("Die Datei %1 ist keine gültige Projektdatei (*.kvn).", "MessageBox text").arg(shown));
+        return;
+    }
+    if (!maybeSave())
+        return;  // the new lock is released with `lock`
+    m_pSaveLoader->adoptLock(std::move(lock));
+    loadProjectObject(object);
+}
+
+void Kelvane::openSampleProject(QString resourcePath)
+{
+    const QJsonObject object = m_pSaveLoader->readSampleProject(resourcePath);
+    if (object.isEmpty()) {
+        critical(tr("Projekt öffnen", "MessageBox title"),
+                 tr("Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).", "MessageBox text"));
+        return;
+    }
+    if (!maybeSave())
+        return;
+    m_pSaveLoader->closeProject();
+    loadProjectObject(object);
+}
+
+void Kelvane::loadProjectObject(const QJsonObject &object)
+{
+    const QString title = tr("Projekt öffnen", "MessageBox title");
+    if (object.isEmpty()) {
+        critical(title,
+                 tr("Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).", "MessageBox text"));
+        return;
+    }
+    resetProject();
+    initialize();
+    fromJson(object);
+    takeSnapshot();
+    addCurrentFileToRecent();
+
+    const qsizetype stored = object.value(QStringLiteral("m_pLmJson")).toArray().size();
+    const size_t count = m_pLmJson.size();
+    if (size_t(stored) > count) {
+        qWarning() << "project contains" << stored << "load matrices, only" << count << "loaded";
+        m_pSaveLoader->setPartiallyLoaded();
+        const QLocale locale = QLocale::system();
+        UserPrompt::ask(UserPrompt::Icon::Warning, title,
+                        tr("Das Projekt enthält %1 Last-Matrizen, die Anzahl der erlaubten Last-Matrizen ist auf %2 "
+                           "begrenzt. Es wird nur die Anzahl der erlaubten Last-Matrizen ins Projekt geladen. Damit "
+                           "keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen "
+                           "Verzeichnis.",
+                           "MessageBox text")
+                            .arg(locale.toString(qlonglong(stored)), locale.toString(qulonglong(count))));
+    }
+}
+
+// --- Language and change tracking -------------------------------------------------------
+
+void Kelvane::loadLanguage(const QString &languageCode)
+{
+    const QLocale locale = languageCode.isEmpty() ? QLocale::system() : QLocale(languageCode);
+    const QString folder = QString::fromLatin1(kTranslationFolder);
+    QCoreApplication::removeTranslator(m_appTranslator);
+    if (m_appTranslator->load(locale, QStringLiteral("kelvane"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(m_appTranslator);
+    else
+        qDebug() << "Could not load translation for" << languageCode << "in" << folder;
+    QCoreApplication::removeTranslator(m_baseTranslator);
+    if (m_baseTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(m_baseTranslator);
+    else
+        qDebug() << "Could not load base translation (qtbase) for" << languageCode << "in" << folder;
+}
+
+void Kelvane::changeLanguage(QString languageCode)
+{
+    loadLanguage(languageCode);
+    emit updateUI();
+}
+
+void Kelvane::updateModifiedState()
+{
+    const QJsonObject current = comparableJson();
+    const bool modified = !current.isEmpty() && current != m_savedSnapshot;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class LoadMatrixJson;
+class QTranslator;
+class SaveLoader;
+
+// The document controller: owns the load matrix slots of the open project, the storage
+// object and the translators, carries out every command on the project and keeps track of
+// unsaved changes. Never shown; it parents the storage object.
+class Kelvane : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Kelvane(QWidget *parent = nullptr);
+    ~Kelvane() override;
+
+    // The number of slots, read once per process from the setting "loadMatrixCount".
+    static size_t loadMatrixCount();
+
+    void initialize();
+
+    bool isModified() const { return m_modified; }
+    bool hasLoadMatrix() const { return m_hasLoadMatrix; }
+    bool hasSecondLoadMatrix() const { return m_hasSecondLoadMatrix; }
+    QString projectTabText() const;
+    QString windowTitle() const;
+
+    QSharedPointer<LoadMatrixJson> loadMatrix(size_t loadMatrixIndex) const;
+    SaveLoader *saveLoader() const { return m_pSaveLoader; }
+
+    QJsonObject toJson() const;
+    void fromJson(const QJsonObject &object);
+    QJsonObject comparableJson() const;
+
+    void loadLanguage(const QString &languageCode);
+    bool maybeSave();
+
+signals:
+    void showLoadMatrix(size_t loadMatrixIndex);
+    void createNew();
+    void reset();
+    void updateUI();
+    void updateTabEnable();
+    void modifiedChanged();
+
+public slots:
+    void addFileLoadMatrix(size_t loadMatrixIndex);
+    void editLoadMatrixSettings(size_t loadMatrixIndex);
+    bool save();
+    bool saveAs();
+    void openProject();
+    void openProject(QString ProjectPath);
+    void openSampleProject(QString resourcePath);
+    void openLoadMatrix(QString loadMatrixPath, size_t loadMatrixIndex);
+    void newProject();
+    void changeLanguage(QString languageCode);
+    void updateModifiedState();
+
+private:
+    void resetProject();
+    void setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJson, const QJsonObject &settingsJson);
+    void refreshSlot(size_t loadMatrixIndex);
+    void refreshMirroredSlot(size_t loadMatrixIndex);
+    bool askTitle(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &matrix);
+    void loadProjectObject(const QJsonObject &object);
+    void showNotFound(const QString &path);
+    void takeSnapshot();
+    void addCurrentFileToRecent();
+    void clearSlots();
+
+    std::vector<QSharedPointer<LoadMatrixJson>> m_pLmJson;
+    std::vector<QMetaObject::Connection> m_dataConnections;
+    std::vector<QMetaObject::Connection> m_mirrorConnections;
+    QTranslator *m_appTranslator = nullptr;
+    QTranslator *m_baseTranslator = nullptr;
+    SaveLoader *m_pSaveLoader = nullptr;
+    bool m_hasLoadMatrix = false;
+    bool m_hasSecondLoadMatrix = false;
+    bool m_initialized = false;
+    QJsonObject m_savedSnapshot;
+    bool m_modified = false;
+};

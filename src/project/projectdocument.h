@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The .kvn container: the length of the JSON text as 4 bytes big-endian, then its zlib
+// stream (default level). The same container holds sample projects and backups.
+class ProjectDocument
+{
+public:
+    // Length prefixes above this are refused without allocating them.
+    static constexpr quint32 kMaxJsonBytes = 256u * 1024u * 1024u;
+
+    // Indented JSON text (sorted keys) in the compressed container.
+    static QByteArray encode(const QJsonObject &document);
+
+    // The JSON text of a container, or an empty array when the container is damaged: too
+    // short, a length that the data cannot hold or above kMaxJsonBytes, a broken stream,
+    // or a stream that does not inflate to exactly the announced length.
+    static QByteArray uncompress(const QByteArray &container);
+
+    // Decompresses and parses. Logs "Failed to decompress data from file:",
+    // "Failed to create JSON document from file:" or "JSON is not an object in file:"
+    // with `path` and returns an empty object on failure.
+    static QJsonObject decode(const QByteArray &container, const QString &path);
+
+    // "id" is the string "KelvaneProject".
+    static bool isProject(const QJsonObject &document);
+};

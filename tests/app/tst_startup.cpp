@@ -1,0 +1,122 @@
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "loadmatrix/loadmatrixjson.h"
+#include "project/kelvane.h"
+#include "scriptedprompt.h"
+#include "testfixtures.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSplashScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Kelvane"); }
+    void splashThenWindow();
+    void commandLineFiles_data();
+    void commandLineFiles();
+    void processExitsWithoutWindow_data();
+    void processExitsWithoutWindow();
+};
+
+namespace {
+
+bool runStartup(Startup &startup)
+{
+    QSignalSpy started(&startup, &Startup::started);
+    startup.begin();
+    return started.wait(Startup::kSplashMilliseconds * 10);
+}
+
+} // namespace
+
+void TestStartup::splashThenWindow()
+{
+    CommandLine cl;
+    QVERIFY(cl.parse({"Kelvane"}));
+    Startup startup(cl);
+    QSignalSpy started(&startup, &Startup::started);
+    startup.begin();
+    QVERIFY(startup.splash()->isVisible());
+    QCOMPARE(startup.splash()->message(), QString("Kelvane V 1.1"));
+    QVERIFY(!startup.mainWindow()->isVisible());
+    QVERIFY(started.wait(Startup::kSplashMilliseconds * 10));
+    QVERIFY(!startup.splash()->isVisible());
+    QVERIFY(startup.mainWindow()->isVisible());
+    QVERIFY(!startup.controller()->hasLoadMatrix());
+    QCOMPARE(startup.mainWindow()->windowTitle(), QString("Kelvane - "));
+}
+
+void TestStartup::commandLineFiles_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<int>("titleDialogs");
+    QTest::newRow("file") << QStringList{"-f", "axis.json"} << true << 1;
+    QTest::newRow("long option") << QStringList{"--file", "axis.json"} << true << 1;
+    QTest::newRow("file and project") << QStringList{"-f", "axis.json", "-p", "p.kvn"} << false << 0;
+    QTest::newRow("missing project") << QStringList{"-p", "missing.kvn"} << false << 0;
+    QTest::newRow("missing file") << QStringList{"-f", "missing.json"} << false << 0;
+}
+
+void TestStartup::commandLineFiles()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, placed);
+    QFETCH(int, titleDialogs);
+    QTemporaryDir dir;
+    QVERIFY(TestFixtures::writeJson(dir.filePath("axis.json"), TestFixtures::loadMatrix()));
+    QVERIFY(TestFixtures::writeBytes(dir.filePath("p.kvn"), "not a project"));
+    QStringList full{"Kelvane"};
+    for (const QString &a : args)
+        full << (a.startsWith('-') ? a : dir.filePath(a));
+
+    ScriptedPrompt prompt;
+    prompt.titles.enqueue({true, "Axis 1", ""});
+    CommandLine cl;
+    QVERIFY(cl.parse(full));
+    Startup startup(cl);
+    QVERIFY(runStartup(startup));
+    QCOMPARE(prompt.titleRequests.size(), titleDialogs);
+    QCOMPARE(!startup.controller()->loadMatrix(0).isNull(), placed);
+    QVERIFY(prompt.messages.isEmpty());
+    if (placed) {
+        QCOMPARE(prompt.titleRequests.first().windowTitle, QString("axis.json"));
+        QCOMPARE(startup.controller()->loadMatrix(0)->fileName(), QString("axis.json"));
+    }
+}
+
+void TestStartup::processExitsWithoutWindow_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "bogus";
+    QTest::newRow("option without value") << QStringList{"-f"} << "";
+    QTest::newRow("unreadable package configuration")
+        << QStringList{"--create-setup-package", "/nonexistent/kelvane.cfg"} << "Failed to create setup package from:";
+}
+
+void TestStartup::processExitsWithoutWindow()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, output);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A platform that does not exist: creating any window would abort the program.
+    env.insert("QT_QPA_PLATFORM", "no-such-platform");
+    process.setProcessEnvironment(env);
+    process.start(KELVANE_PROGRAM, args);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString printed = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
+    QVERIFY2(printed.contains(output), qPrintable(printed));
+    QVERIFY(!printed.contains("no-such-platform"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

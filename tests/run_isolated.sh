@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs one test in a sandbox of its own: fresh home, settings store, caches, runtime and
+# temp folder, removed afterwards. "--xvfb" runs it under a virtual X server (OpenGL),
+# otherwise on Qt's offscreen platform.
+set -u
+use_xvfb=0
+if [ "${1:-}" = "--xvfb" ]; then
+    use_xvfb=1
+    shift
+fi
+root=${KELVANE_TEST_ROOT:-$(pwd)}
+mkdir -p "$root"
+box=$(mktemp -d "$root/run.XXXXXX") || exit 1
+export HOME="$box/home"
+export XDG_CONFIG_HOME="$box/home/.config"
+export XDG_DATA_HOME="$box/home/.local/share"
+export XDG_CACHE_HOME="$box/home/.cache"
+export XDG_STATE_HOME="$box/home/.local/state"
+export XDG_RUNTIME_DIR="$box/runtime"
+export TMPDIR="$box/tmp"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$TMPDIR"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+export LC_ALL=C.UTF-8
+unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+if [ "$use_xvfb" = 1 ]; then
+    export QT_QPA_PLATFORM=xcb
+    unset DISPLAY
+    xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp" "$@"
+    rc=$?
+else
+    export QT_QPA_PLATFORM=offscreen
+    "$@"
+    rc=$?
+fi
+rm -rf "$box"
+exit $rc

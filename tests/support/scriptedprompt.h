@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/userprompt.h"
+
+#include <QList>
+#include <QQueue>
+#include <functional>
+
+// Answers the UserPrompt seam from a script and records every question, so a test can
+// drive a model without a person. Installs itself for its lifetime.
+class ScriptedPrompt : public UserPrompt
+{
+public:
+    ScriptedPrompt();
+    ~ScriptedPrompt() override;
+
+    // Answers, used in order; when a queue is empty the prompt answers "cancel":
+    // NoButton/Cancel for messages, an empty path, an empty list, a rejected title dialog.
+    QQueue<Button> buttons;
+    QQueue<QString> files;
+    QQueue<QStringList> fileLists;
+    // A title dialog answer: accepted with the given title and description, or rejected.
+    struct TitleAnswer
+    {
+        bool accept = true;
+        QString title;
+        QString description;
+    };
+    QQueue<TitleAnswer> titles;
+
+    // What was asked.
+    QList<Message> messages;
+    QList<FileRequest> openRequests;
+    QList<FileRequest> saveRequests;
+    QList<TitleRequest> titleRequests;
+
+    Button message(const Message &message) override;
+    QString openFile(const FileRequest &request) override;
+    QStringList openFiles(const FileRequest &request) override;
+    QString saveFile(const FileRequest &request) override;
+    bool editLoadMatrixTitle(TitleRequest &request) override;
+
+    // Texts of all messages shown so far.
+    QStringList messageTexts() const;
+};
