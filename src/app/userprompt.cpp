@@ -16,9 +16,11 @@ UserPrompt &UserPrompt::instance()
     return widgets;
 }
 
-void UserPrompt::setInstance(UserPrompt *prompt)
+UserPrompt *UserPrompt::setInstance(UserPrompt *prompt)
 {
+    UserPrompt *previous = s_installed;
     s_installed = prompt;
+    return previous;
 }
 
 UserPrompt::Button UserPrompt::ask(Icon icon, const QString &title, const QString &text, Buttons buttons,

@@ -63,8 +63,9 @@ public:
 
     // The prompt in force. Without an installed one, real dialogs.
     static UserPrompt &instance();
-    // Installs a prompt (not owned); nullptr returns to real dialogs.
-    static void setInstance(UserPrompt *prompt);
+    // Installs a prompt (not owned); nullptr returns to real dialogs. Returns the prompt
+    // installed before.
+    static UserPrompt *setInstance(UserPrompt *prompt);
 
     // Shorthands used all over the models.
     static Button ask(Icon icon, const QString &title, const QString &text, Buttons buttons = Ok,

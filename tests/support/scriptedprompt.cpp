@@ -1,13 +1,56 @@
 #include "scriptedprompt.h"
 
+namespace {
+
+[[noreturn]] void refuse(const QString &what)
+{
+    qFatal("A dialog was shown that no test script answers: %s", qPrintable(what));
+}
+
+struct RefusingPromptInstaller
+{
+    RefusingPrompt prompt;
+    RefusingPromptInstaller() { UserPrompt::setInstance(&prompt); }
+    ~RefusingPromptInstaller() { UserPrompt::setInstance(nullptr); }
+};
+
+RefusingPromptInstaller s_refusing;
+
+} // namespace
+
+UserPrompt::Button RefusingPrompt::message(const Message &message)
+{
+    refuse(message.title + QLatin1String(": ") + message.text);
+}
+
+QString RefusingPrompt::openFile(const FileRequest &request)
+{
+    refuse(request.title);
+}
+
+QStringList RefusingPrompt::openFiles(const FileRequest &request)
+{
+    refuse(request.title);
+}
+
+QString RefusingPrompt::saveFile(const FileRequest &request)
+{
+    refuse(request.title);
+}
+
+bool RefusingPrompt::editLoadMatrixTitle(TitleRequest &request)
+{
+    refuse(request.windowTitle);
+}
+
 ScriptedPrompt::ScriptedPrompt()
 {
-    UserPrompt::setInstance(this);
+    m_previous = UserPrompt::setInstance(this);
 }
 
 ScriptedPrompt::~ScriptedPrompt()
 {
-    UserPrompt::setInstance(nullptr);
+    UserPrompt::setInstance(m_previous);
 }
 
 UserPrompt::Button ScriptedPrompt::message(const Message &message)

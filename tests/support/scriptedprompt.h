@@ -42,4 +42,19 @@ public:
 
     // Texts of all messages shown so far.
     QStringList messageTexts() const;
+
+private:
+    UserPrompt *m_previous = nullptr;
+};
+
+// Installed for the whole test run below every ScriptedPrompt: a dialog that no script
+// answers would wait for a person forever, so it ends the test at once instead.
+class RefusingPrompt : public UserPrompt
+{
+public:
+    Button message(const Message &message) override;
+    QString openFile(const FileRequest &request) override;
+    QStringList openFiles(const FileRequest &request) override;
+    QString saveFile(const FileRequest &request) override;
+    bool editLoadMatrixTitle(TitleRequest &request) override;
 };

@@ -1,0 +1,447 @@
+#include "loadmatrix/loadmatrixjson.h"
+#include "logcapture.h"
+#include "platform/projectfilelock.h"
+#include "project/kelvane.h"
+#include "project/projectdocument.h"
+#include "project/saveloader.h"
+#include "scriptedprompt.h"
+#include "testfixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+// The document controller end to end: slots, import, open and save through the storage
+// object, change detection. Every question is answered by a ScriptedPrompt.
+class TestKelvane : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void defaultSlotCount();
+    void importPlacesInOrder_data();
+    void importPlacesInOrder();
+    void importStopsAtInvalidMatrix();
+    void importOfUnreadableSelectionPlacesNothing();
+    void untouchedProjectIsNotModified();
+    void mirroringMarksModified();
+    void saveAndReopen();
+    void oldVersionOpensUnmodified();
+    void moreMatricesThanSlots();
+    void openErrors_data();
+    void openErrors();
+    void alreadyOpen();
+    void cancelInSavePromptKeepsProject();
+    void maybeSaveAnswers_data();
+    void maybeSaveAnswers();
+    void openLoadMatrixRejectsWrongId();
+    void tabEnabling();
+
+private:
+    QString writeMatrix(const QString &name, const QJsonObject &json = TestFixtures::loadMatrix());
+    QString writeProject(const QString &name, const QJsonObject &document);
+    void fill(Kelvane &k, const QList<size_t> &indices);
+    QJsonObject project(int matrices, int settings) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestKelvane::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestKelvane::cleanup()
+{
+    m_dir.reset();
+}
+
+QString TestKelvane::writeMatrix(const QString &name, const QJsonObject &json)
+{
+    const QString path = m_dir->filePath(name);
+    if (!TestFixtures::writeJson(path, json))
+        qFatal("cannot write fixture");
+    return path;
+}
+
+QString TestKelvane::writeProject(const QString &name, const QJsonObject &document)
+{
+    const QString path = m_dir->filePath(name);
+    if (!TestFixtures::writeBytes(path, ProjectDocument::encode(document)))
+        qFatal("cannot write fixture");
+    return path;
+}
+
+QJsonObject TestKelvane::project(int matrices, int settings) const
+{
+    QJsonArray lms;
+    QJsonArray lmSettings;
+    for (int i = 0; i < matrices; ++i)
+        lms.append(TestFixtures::loadMatrix(2, 2, 1e6 * (i + 1)));
+    for (int i = 0; i < settings; ++i)
+        lmSettings.append(QJsonObject{{"m_mirrored", true}, {"m_userDefinedGearRatio", 2.0 + i}});
+    return QJsonObject{{"id", "KelvaneProject"}, {"version", "V 1.1"}, {"build", "8.0.0.182"},
+                       {"m_pLmJson", lms}, {"m_pLmJsonSettings", lmSettings}};
+}
+
+// Fills the given slots one import at a time.
+void TestKelvane::fill(Kelvane &k, const QList<size_t> &indices)
+{
+    ScriptedPrompt prompt;
+    for (size_t slot : indices) {
+        prompt.fileLists.enqueue({writeMatrix(QString("slot%1.json").arg(slot))});
+        prompt.titles.enqueue({true, QString("Slot %1").arg(slot), ""});
+        k.addFileLoadMatrix(slot);
+    }
+}
+
+void TestKelvane::defaultSlotCount()
+{
+    LogCapture log;
+    QCOMPARE(Kelvane::loadMatrixCount(), size_t(4));
+    QCOMPARE(log.count("invalid registry value"), 0);
+}
+
+void TestKelvane::importPlacesInOrder_data()
+{
+    QTest::addColumn<QList<size_t>>("filled");
+    QTest::addColumn<size_t>("button");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("cancelAt");  // title dialog that is cancelled, -1 for none
+    QTest::addColumn<QStringList>("expected");  // file name per slot after the import
+
+    QTest::newRow("three files on slot 0 with 0 and 1 filled")
+        << QList<size_t>{0, 1} << size_t(0) << 3 << -1 << QStringList{"f0.json", "slot1.json", "f1.json", "f2.json"};
+    QTest::newRow("two files on the last slot")
+        << QList<size_t>{0, 1, 2} << size_t(3) << 2 << -1
+        << QStringList{"slot0.json", "slot1.json", "slot2.json", "f0.json"};
+    QTest::newRow("second title cancelled")
+        << QList<size_t>{} << size_t(0) << 3 << 1 << QStringList{"f0.json", "", "", ""};
+    QTest::newRow("first title cancelled") << QList<size_t>{} << size_t(0) << 2 << 0 << QStringList{"", "", "", ""};
+}
+
+void TestKelvane::importPlacesInOrder()
+{
+    QFETCH(QList<size_t>, filled);
+    QFETCH(size_t, button);
+    QFETCH(int, files);
+    QFETCH(int, cancelAt);
+    QFETCH(QStringList, expected);
+
+    Kelvane k;
+    k.initialize();
+    fill(k, filled);
+
+    ScriptedPrompt prompt;
+    QStringList chosen;
+    for (int i = 0; i < files; ++i) {
+        chosen << writeMatrix(QString("f%1.json").arg(i));
+        prompt.titles.enqueue({i != cancelAt, QString("Title %1").arg(i), ""});
+    }
+    prompt.fileLists.enqueue(chosen);
+    k.addFileLoadMatrix(button);
+
+    QVERIFY(prompt.messages.isEmpty());
+    for (size_t i = 0; i < 4; ++i) {
+        const auto lm = k.loadMatrix(i);
+        const QString name = lm ? lm->fileName() : QString();
+        QCOMPARE(name, expected.at(int(i)));
+    }
+    const QStringList empty{"", "", "", ""};
+    QCOMPARE(k.isModified(), expected != empty);
+}
+
+void TestKelvane::importStopsAtInvalidMatrix()
+{
+    Kelvane k;
+    k.initialize();
+    QJsonObject bad = TestFixtures::loadMatrix();
+    bad.insert("n-average", QJsonArray{1, 2, 3, 4, 5});
+    ScriptedPrompt prompt;
+    prompt.fileLists.enqueue({writeMatrix("a.json"), writeMatrix("b.json", bad), writeMatrix("c.json")});
+    prompt.titles.enqueue({true, "A", ""});
+    prompt.titles.enqueue({true, "C", ""});
+    LogCapture log;
+    k.addFileLoadMatrix(0);
+    QCOMPARE(prompt.messageTexts(), QStringList{"Datei ist keine gültige Last-Matrix."});
+    QCOMPARE(prompt.messages.first().title, QString("Last-Matrix importieren"));
+    QVERIFY(log.contains("Invalid load matrix passed"));
+    QCOMPARE(k.loadMatrix(0)->fileName(), QString("a.json"));
+    QVERIFY(!k.loadMatrix(1));
+    QVERIFY(!k.loadMatrix(2));
+}
+
+void TestKelvane::importOfUnreadableSelectionPlacesNothing()
+{
+    Kelvane k;
+    k.initialize();
+    ScriptedPrompt prompt;
+    const QString notJson = m_dir->filePath("b.json");
+    QVERIFY(TestFixtures::writeBytes(notJson, "this is not json"));
+    prompt.fileLists.enqueue({writeMatrix("a.json"), notJson, writeMatrix("c.json")});
+    k.addFileLoadMatrix(0);
+    QCOMPARE(prompt.messages.size(), 1);
+    QVERIFY(prompt.titleRequests.isEmpty());
+    QVERIFY(!k.loadMatrix(0));
+    QVERIFY(!k.isModified());
+}
+
+void TestKelvane::untouchedProjectIsNotModified()
+{
+    Kelvane k;
+    QVERIFY(k.comparableJson().isEmpty());  // before initialisation
+    k.initialize();
+    QVERIFY(!k.comparableJson().isEmpty());
+    QVERIFY(!k.isModified());
+    QCOMPARE(k.projectTabText(), QString("Projekt"));
+    QVERIFY(!k.comparableJson().contains("version"));
+    QVERIFY(!k.comparableJson().contains("build"));
+    QVERIFY(k.maybeSave());  // nothing to ask
+}
+
+void TestKelvane::mirroringMarksModified()
+{
+    Kelvane k;
+    k.initialize();
+    fill(k, {0});
+    ScriptedPrompt prompt;
+    prompt.files.enqueue(m_dir->filePath("m.kvn"));
+    QVERIFY(k.saveAs());
+    QVERIFY(!k.isModified());
+    QSignalSpy modified(&k, &Kelvane::modifiedChanged);
+    k.loadMatrix(0)->setMirrored(true);
+    k.updateModifiedState();
+    QVERIFY(k.isModified());
+    QCOMPARE(k.projectTabText(), QString("Projekt*"));
+    k.loadMatrix(0)->setMirrored(false);
+    k.updateModifiedState();
+    QVERIFY(!k.isModified());
+    QCOMPARE(modified.count(), 2);
+}
+
+void TestKelvane::saveAndReopen()
+{
+    const QString path = m_dir->filePath("saved.kvn");
+    {
+        Kelvane k;
+        k.initialize();
+        ScriptedPrompt prompt;
+        prompt.files.enqueue(path);
+        QVERIFY(k.saveAs());
+        QCOMPARE(k.windowTitle(), "tst_kelvane - " + path);
+    }
+    {
+        Kelvane k;
+        k.initialize();
+        k.openProject(path);
+        QCOMPARE(k.saveLoader()->projectFileName(), path);
+        QCOMPARE(k.toJson().value("m_pLmJson").toArray().size(), 0);
+        QVERIFY(!k.isModified());
+        fill(k, {0, 1});
+        QVERIFY(k.isModified());
+        QVERIFY(k.save());
+        QVERIFY(!k.isModified());
+    }
+    Kelvane k;
+    k.initialize();
+    k.openProject(path);
+    QCOMPARE(k.loadMatrix(1)->fileName(), QString("slot1.json"));
+    QVERIFY(k.hasSecondLoadMatrix());
+    QVERIFY(!k.isModified());
+}
+
+void TestKelvane::oldVersionOpensUnmodified()
+{
+    QJsonObject doc = project(1, 1);
+    doc.insert("version", "1.0");
+    doc.remove("build");
+    const QString path = writeProject("old.kvn", doc);
+    Kelvane k;
+    k.initialize();
+    ScriptedPrompt prompt;
+    k.openProject(path);
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(k.loadMatrix(0));
+    QVERIFY(k.loadMatrix(0)->mirrored());
+    QCOMPARE(k.loadMatrix(0)->userDefinedGearRatio(), 2.0);
+    QVERIFY(!k.isModified());
+    QCOMPARE(k.toJson().value("version").toString(), QString("V 1.1"));
+}
+
+void TestKelvane::moreMatricesThanSlots()
+{
+    const QString path = writeProject("six.kvn", project(6, 4));
+    Kelvane k;
+    k.initialize();
+    ScriptedPrompt prompt;
+    LogCapture log;
+    k.openProject(path);
+    for (size_t i = 0; i < 4; ++i) {
+        QVERIFY(k.loadMatrix(i));
+        QVERIFY(k.loadMatrix(i)->mirrored());
+    }
+    QVERIFY(log.contains("project contains 6 load matrices, only 4 loaded"));
+    QCOMPARE(prompt.messages.size(), 1);
+    QCOMPARE(prompt.messages.first().icon, UserPrompt::Icon::Warning);
+    QVERIFY(prompt.messages.first().text.startsWith("Das Projekt enthält 6 Last-Matrizen"));
+    QVERIFY(prompt.messages.first().text.contains("ist auf 4 begrenzt"));
+    QVERIFY(k.saveLoader()->isPartiallyLoaded());
+
+    // Saving over the file is refused: the save dialog comes, and the same file is declined.
+    prompt.messages.clear();
+    prompt.files.enqueue(path);
+    QVERIFY(!k.save());
+    QCOMPARE(prompt.saveRequests.size(), 1);
+    QCOMPARE(prompt.messages.size(), 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject onDisk = ProjectDocument::decode(file.readAll(), path);
+    QCOMPARE(onDisk.value("m_pLmJson").toArray().size(), 6);
+}
+
+void TestKelvane::openErrors_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << "missing.kvn" << QByteArray() << "Projekt %1 wurde nicht gefunden.";
+    QTest::newRow("garbage") << "garbage.kvn" << QByteArray("garbage") << "Die Datei %1 ist keine gültige Projektdatei (*.kvn).";
+    QTest::newRow("a load matrix")
+        << "lm.kvn" << ProjectDocument::encode(TestFixtures::loadMatrix())
+        << "Die Datei %1 ist keine gültige Projektdatei (*.kvn).";
+}
+
+void TestKelvane::openErrors()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, text);
+    const QString path = m_dir->filePath(file);
+    if (!content.isEmpty())
+        QVERIFY(TestFixtures::writeBytes(path, content));
+    Kelvane k;
+    k.initialize();
+    fill(k, {0});
+    const QJsonObject before = k.comparableJson();
+    ScriptedPrompt prompt;
+    k.openProject(path);
+    QCOMPARE(prompt.messages.size(), 1);
+    QVERIFY2(prompt.messages.first().text.startsWith(text.arg(QDir::toNativeSeparators(path))),
+             qPrintable(prompt.messages.first().text));
+    QCOMPARE(prompt.messages.first().title, QString("Projekt öffnen"));
+    QCOMPARE(k.comparableJson(), before);
+    QVERIFY(k.isModified());
+}
+
+void TestKelvane::alreadyOpen()
+{
+    const QString path = writeProject("open.kvn", project(1, 1));
+    Kelvane k;
+    k.initialize();
+    k.openProject(path);
+    ScriptedPrompt prompt;
+    k.openProject(path);
+    QCOMPARE(prompt.messageTexts(),
+             QStringList{QString("Projekt %1 ist bereits geöffnet.").arg(QDir::toNativeSeparators(path))});
+    QCOMPARE(prompt.messages.first().icon, UserPrompt::Icon::Information);
+}
+
+void TestKelvane::cancelInSavePromptKeepsProject()
+{
+    const QString other = writeProject("other.kvn", project(2, 2));
+    Kelvane k;
+    k.initialize();
+    fill(k, {0});
+    ScriptedPrompt prompt;
+    prompt.buttons.enqueue(UserPrompt::Cancel);
+    k.openProject(other);
+    QCOMPARE(prompt.messages.size(), 1);
+    QCOMPARE(prompt.messages.first().title, QString("Projekt wurde geändert"));
+    QCOMPARE(prompt.messages.first().defaultButton, UserPrompt::Cancel);
+    QCOMPARE(k.loadMatrix(0)->fileName(), QString("slot0.json"));
+    QVERIFY(!k.loadMatrix(1));
+    QVERIFY(k.saveLoader()->projectFileName().isEmpty());
+    // The newly opened file was released again.
+    ProjectFileLock lock;
+    QCOMPARE(lock.openExisting(other), ProjectFileLock::Opened);
+}
+
+void TestKelvane::maybeSaveAnswers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("no") << int(UserPrompt::No) << true << false;
+    QTest::newRow("cancel") << int(UserPrompt::Cancel) << false << false;
+    QTest::newRow("closed") << int(UserPrompt::NoButton) << false << false;
+    QTest::newRow("yes") << int(UserPrompt::Yes) << true << true;
+}
+
+void TestKelvane::maybeSaveAnswers()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, result);
+    QFETCH(bool, saved);
+    Kelvane k;
+    k.initialize();
+    fill(k, {0});
+    ScriptedPrompt prompt;
+    prompt.buttons.enqueue(UserPrompt::Button(answer));
+    const QString path = m_dir->filePath("asked.kvn");
+    prompt.files.enqueue(path);
+    QCOMPARE(k.maybeSave(), result);
+    QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(k.isModified(), !saved);
+}
+
+void TestKelvane::openLoadMatrixRejectsWrongId()
+{
+    QJsonObject other = TestFixtures::loadMatrix();
+    other.insert("id", "SomethingElse");
+    Kelvane k;
+    k.initialize();
+    ScriptedPrompt prompt;
+    k.openLoadMatrix(writeMatrix("other.json", other), 0);
+    QCOMPARE(prompt.messageTexts(), QStringList{"Datei ist keine gültige Last-Matrix."});
+    QVERIFY(!k.loadMatrix(0));
+
+    prompt.messages.clear();
+    QJsonObject invalid = TestFixtures::loadMatrix();
+    invalid.remove("t-reference");
+    k.openLoadMatrix(writeMatrix("invalid.json", invalid), 0);
+    QCOMPARE(prompt.messageTexts(), QStringList{"Datei ist keine gültige Last-Matrix."});
+    QVERIFY(prompt.titleRequests.isEmpty());
+
+    prompt.messages.clear();
+    QVERIFY(TestFixtures::writeBytes(m_dir->filePath("broken.json"), "{"));
+    k.openLoadMatrix(m_dir->filePath("broken.json"), 0);
+    QVERIFY(prompt.messages.isEmpty());  // only logged
+}
+
+void TestKelvane::tabEnabling()
+{
+    Kelvane k;
+    k.initialize();
+    QSignalSpy next(&k, &Kelvane::showLoadMatrix);
+    fill(k, {0});
+    QVERIFY(k.hasLoadMatrix());
+    QVERIFY(!k.hasSecondLoadMatrix());
+    QCOMPARE(next.count(), 1);
+    QCOMPARE(next.first().first().value<size_t>(), size_t(1));
+    fill(k, {1, 2, 3});
+    QVERIFY(k.hasSecondLoadMatrix());
+    QCOMPARE(next.count(), 3);  // the last slot offers no next one
+    ScriptedPrompt prompt;
+    prompt.buttons.enqueue(UserPrompt::No);
+    k.newProject();
+    QVERIFY(!k.hasLoadMatrix());
+}
+
+QTEST_MAIN(TestKelvane)
+#include "tst_kelvane.moc"
