@@ -1,0 +1,315 @@
+#include "packagebytes.h"
+
+#include "app/startup.h"
+#include "logcapture.h"
+#include "webupdate/cryptaes256.h"
+#include "webupdate/fileanalyzer.h"
+#include "webupdate/filecomposer.h"
+#include "webupdate/packagehashsegment.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace PackageBytes;
+
+namespace {
+
+QByteArray randomBytes(qsizetype count, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList logFileMessages(const QString &path)
+{
+    QStringList messages;
+    const QString text = QString::fromUtf8(readAll(path));
+    for (const QString &line : text.split("\r\n", Qt::SkipEmptyParts))
+        messages.append(line.section('\t', 1));
+    return messages;
+}
+
+// Runs the composer in a working folder of its own, so that a "log.txt" written there
+// (no output folder known yet) lands in the test's folder.
+struct WorkingFolder
+{
+    explicit WorkingFolder(const QString &path) : m_old(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~WorkingFolder() { QDir::setCurrent(m_old); }
+    QString m_old;
+};
+
+} // namespace
+
+class TestFileComposer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QString writeConfig(const QStringList &lines)
+    {
+        const QString config = path("config.txt");
+        writeBytes(config, lines.join('\n').toUtf8() + '\n');
+        return config;
+    }
+
+    // Help collection and content files of one base name in a folder of their own.
+    QString writeNotes(const QString &folder, const QString &base, const QByteArray &collection,
+                       const QByteArray &content)
+    {
+        QDir().mkpath(path(folder));
+        writeBytes(path(folder + "/" + base + ".qhc"), collection);
+        writeBytes(path(folder + "/" + base + ".qch"), content);
+        return path(folder + "/" + base + ".qhc");
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        QVERIFY(QDir().mkpath(path("out")));
+    }
+
+    void cleanup()
+    {
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void packageAgainstPeers_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {0, 1, 16, 32, 16 * 1000, 70001})
+            QTest::addRow("%d bytes", size) << size;
+    }
+
+    // The payload decrypts with the openssl command line to the setup file, the digest is
+    // the one sha256sum prints, and both files describe themselves consistently.
+    void packageAgainstPeers()
+    {
+        QFETCH(int, size);
+        const QString openssl = QStandardPaths::findExecutable("openssl");
+        const QString sha256sum = QStandardPaths::findExecutable("sha256sum");
+        if (openssl.isEmpty() || sha256sum.isEmpty())
+            QSKIP("openssl or sha256sum not installed");
+
+        const QByteArray setup = randomBytes(size, quint32(size) + 5);
+        QVERIFY(writeBytes(path("KelvaneSetup.exe"), setup));
+        FileComposer composer;
+        QVERIFY(composer.loadConfiguration(writeConfig(
+            {"setupFile=" + path("KelvaneSetup.exe"), "outputDir=" + path("out"), "version=V 1.2"})));
+        QVERIFY(composer.compose());
+
+        const QByteArray packageBytes = readAll(path("out/KelvaneSetup.dat"));
+        const QByteArray latestBytes = readAll(path("out/latest.dat"));
+        QCOMPARE(headerLength(packageBytes), quint32(packageBytes.size()));
+        QCOMPARE(headerLength(latestBytes), quint32(latestBytes.size()));
+
+        const QList<Segment> segments = walk(packageBytes);
+        QCOMPARE(segments.size(), 4);
+        QCOMPARE(segments.at(0).tag, QByteArray("TEXT"));
+        QCOMPARE(segments.at(1).tag, QByteArray("FILE"));
+        QCOMPARE(segments.at(2).tag, QByteArray("HASH"));
+        QCOMPARE(segments.at(3).tag, QByteArray("DATA"));
+        const Segment &data = segments.at(3);
+        QCOMPARE(qint64(data.length), qint64(16 + (size / 16) * 16 + 16));
+        QCOMPARE(data.body.left(4), u32(1));
+
+        QVERIFY(writeBytes(path("payload.enc"), data.body.mid(4)));
+        QVERIFY(!runTool(openssl, {"enc", "-d", "-aes-256-cbc", "-K", CryptAes256::packageKey().toHex(), "-iv",
+                                   CryptAes256::packageIv().toHex(), "-in", path("payload.enc"), "-out",
+                                   path("payload.plain")})
+                     .isNull());
+        QCOMPARE(readAll(path("payload.plain")), setup);
+
+        const QByteArray printed = runTool(sha256sum, {path("KelvaneSetup.exe")});
+        const QByteArray &hashBody = segments.at(2).body;
+        QCOMPARE(hashBody.left(4), u32(4));
+        QCOMPARE(hashBody.mid(4).toHex(), printed.left(64));
+
+        const QList<Segment> latest = walk(latestBytes);
+        QCOMPARE(latest.size(), 5);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(latest.at(i).body, segments.at(i).body);
+        QCOMPARE(latest.at(3).tag, QByteArray("DATAHEAD"));
+        QCOMPARE(latest.at(3).length, 16u);
+        const Segment &source = latest.at(4);
+        QCOMPARE(source.body.left(8), field8("SOURCE"));
+        QCOMPARE(source.body.mid(8, 4), u32(quint32(packageBytes.size())));
+        QCOMPARE(source.body.mid(12), QByteArray("KelvaneSetup.dat"));
+
+        // Our own reader agrees.
+        FileAnalyzer analyzer;
+        QFile packageFile(path("out/KelvaneSetup.dat"));
+        QVERIFY(packageFile.open(QIODevice::ReadOnly));
+        QCOMPARE(analyzer.read(&packageFile, path("decrypted.exe")), size != 0);
+        QCOMPARE(analyzer.version(), QString("V 1.2"));
+        QCOMPARE(analyzer.targetSize(), quint32(size));
+        QCOMPARE(readAll(path("decrypted.exe")), setup);
+        QVERIFY(PackageHashSegment::verify(path("decrypted.exe"), analyzer.hashAlgorithm(), analyzer.hash()));
+    }
+
+    void latestAndReleaseNotes()
+    {
+        QVERIFY(writeBytes(path("Setup-V1.2.exe"), "setup program"));
+        const QString de = writeNotes("de", "Notes", "qhc-de", "qch-de");
+        const QString fr = writeNotes("fr", "Notes", "qhc-fr", "qch-fr");
+        writeBytes(path("en/Empty.qhc"), QByteArray());
+        FileComposer composer;
+        // Forward slashes without a trailing separator; language 3 before 1; an empty and a
+        // missing collection; two version lines.
+        QVERIFY(composer.loadConfiguration(writeConfig(
+            {"  setupFile=" + path("Setup-V1.2.exe") + "  ", "outputDir=" + path("out"), "releaseNotes3=" + fr,
+             "releaseNotes1=" + de, "releaseNotes2=" + path("en/Empty.qhc"), "version=V 1.0", "version=V 1.3",
+             "comment line", "a=b=c", "unknownKey=1"})));
+        QCOMPARE(composer.outputDir(), path("out") + "/");
+        QVERIFY(composer.compose());
+        QCOMPARE(composer.packagePath(), path("out/SetupV12.dat"));
+        QVERIFY(QFileInfo::exists(path("out/SetupV12.dat")));
+
+        const QList<Segment> segments = walk(readAll(path("out/latest.dat")));
+        QStringList tags;
+        for (const Segment &s : segments)
+            tags << QString::fromLatin1(s.tag) + (s.tag == "NOTES" ? QString::number(s.body.at(0)) : QString());
+        QCOMPARE(tags, QStringList({"TEXT", "NOTES1", "NOTES3", "FILE", "HASH", "DATAHEAD", "FILE"}));
+
+        FileAnalyzer analyzer;
+        QFile latest(path("out/latest.dat"));
+        QVERIFY(latest.open(QIODevice::ReadOnly));
+        QVERIFY(analyzer.read(&latest, QString()));
+        QCOMPARE(analyzer.version(), QString("V 1.3"));
+        QCOMPARE(analyzer.targetName(), QString("Setup-V1.2.exe"));
+        QCOMPARE(analyzer.targetSize(), 13u);
+        QCOMPARE(analyzer.sourceName(), QString("SetupV12.dat"));
+        QCOMPARE(analyzer.sourceSize(), quint32(QFileInfo(path("out/SetupV12.dat")).size()));
+        QCOMPARE(analyzer.hash(), QCryptographicHash::hash("setup program", QCryptographicHash::Sha256));
+        QCOMPARE(readAll(analyzer.releaseNotesFile(1)), QByteArray("qhc-de"));
+        QCOMPARE(readAll(QFileInfo(analyzer.releaseNotesFile(3)).dir().filePath("Notes.qch")), QByteArray("qch-fr"));
+        QVERIFY(analyzer.releaseNotesFile(2).isEmpty());
+
+        const QStringList expected = {QString(30, '-'),
+                                      "Setupfile:  " + path("Setup-V1.2.exe"),
+                                      "Outputfile: " + path("out/SetupV12.dat"),
+                                      "Latestfile: " + path("out/latest.dat"),
+                                      "Logfile:    " + path("out/log.txt")};
+        QCOMPARE(composer.log(), expected);
+        QCOMPARE(logFileMessages(path("out/log.txt")), expected);
+        const QByteArray logText = readAll(path("out/log.txt"));
+        QVERIFY(logText.endsWith("Logfile:    " + path("out/log.txt").toUtf8() + "\r\n"));
+    }
+
+    void configurationFailures_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("messages");
+        const QString setup = "setupFile=%1/setup.exe";
+        const QString out = "outputDir=%1/out";
+        const QString missingOut = "Missing output directory path.";
+        const QString missingSetup = "Missing setup file path or file does not exist.";
+        const QString hyphens(30, '-');
+        QTest::newRow("no output folder") << QStringList{setup, "version=V 1"} << QStringList{missingOut};
+        QTest::newRow("output folder missing on disk")
+            << QStringList{setup, "outputDir=%1/nowhere", "version=V 1"} << QStringList{missingOut};
+        QTest::newRow("no setup file") << QStringList{out, "version=V 1"} << QStringList{missingSetup};
+        QTest::newRow("setup file missing on disk")
+            << QStringList{"setupFile=%1/nothing.exe", out, "version=V 1"} << QStringList{missingSetup};
+        QTest::newRow("setup file is a folder") << QStringList{"setupFile=%1/out", out, "version=V 1"}
+                                                << QStringList{missingSetup};
+        QTest::newRow("neither") << QStringList{"version=V 1"} << QStringList{missingOut, missingSetup};
+        QTest::newRow("no version") << QStringList{setup, out} << QStringList{hyphens, "Missing version"};
+        QTest::newRow("blanks around =") << QStringList{setup, out, "version = V 1"}
+                                         << QStringList{hyphens, "Missing version"};
+        QTest::newRow("empty file") << QStringList{} << QStringList{missingOut, missingSetup};
+    }
+
+    void configurationFailures()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, messages);
+        QVERIFY(writeBytes(path("setup.exe"), "x"));
+        for (QString &line : lines)
+            line.replace("%1", m_dir->path());
+        const QString config = writeConfig(lines);
+        WorkingFolder working(m_dir->path());
+        FileComposer composer;
+        QVERIFY(!composer.loadConfiguration(config));
+        QCOMPARE(composer.log(), messages);
+        // The log file is the output folder's once that is known, else the working folder's.
+        const bool outputKnown = !composer.outputDir().isEmpty();
+        QCOMPARE(logFileMessages(path(outputKnown ? "out/log.txt" : "log.txt")), messages);
+        QCOMPARE(QFileInfo::exists(path("log.txt")), !outputKnown);
+        QVERIFY(!composer.compose());
+        QVERIFY(!QFileInfo::exists(path("out/setup.dat")));
+    }
+
+    void unreadableConfiguration()
+    {
+        WorkingFolder working(m_dir->path());
+        FileComposer composer;
+        QVERIFY(!composer.loadConfiguration(path("missing.txt")));
+        QVERIFY(composer.log().isEmpty());
+        QVERIFY(!QFileInfo::exists(path("log.txt")));
+    }
+
+    void composeFailures()
+    {
+        // A setup file whose package name would be "latest.dat" overwrites nothing.
+        QVERIFY(writeBytes(path("lat-est.exe"), "x"));
+        FileComposer composer;
+        QVERIFY(composer.loadConfiguration(writeConfig({"setupFile=" + path("lat-est.exe"), "outputDir=" + path("out"), "version=V 1"})));
+        QVERIFY(!composer.compose());
+        QCOMPARE(composer.log().last(), QString("Package file name collides with latest.dat."));
+        QVERIFY(!QFileInfo::exists(path("out/latest.dat")));
+
+        // An output folder that became unwritable.
+        QVERIFY(writeBytes(path("setup.exe"), "x"));
+        QVERIFY(composer.loadConfiguration(writeConfig({"setupFile=" + path("setup.exe"), "outputDir=" + path("out"), "version=V 1"})));
+        QVERIFY(QDir(path("out")).mkdir("latest.dat"));
+        QVERIFY(!composer.compose());
+        QCOMPARE(composer.log().last(), QString("Unable to open output or latest file."));
+    }
+
+    void setupPackageMode()
+    {
+        QVERIFY(writeBytes(path("setup.exe"), randomBytes(100, 1)));
+        const QString good = writeConfig({"setupFile=" + path("setup.exe"), "outputDir=" + path("out"), "version=V 1.4"});
+        {
+            LogCapture log;
+            QCOMPARE(runSetupPackageMode(good), 0);
+            QVERIFY(log.contains("Outputfile: " + path("out/setup.dat")));
+            QVERIFY(!log.contains("Failed to create setup package from:"));
+            for (const LogCapture::Entry &entry : log.entries())
+                QVERIFY2(entry.type == QtInfoMsg && !entry.text.startsWith('"'), qPrintable(entry.text));
+        }
+        QVERIFY(QFileInfo::exists(path("out/setup.dat")));
+
+        const QString bad = writeConfig({"outputDir=" + path("out"), "version=V 1.4"});
+        LogCapture log;
+        QCOMPARE(runSetupPackageMode(bad), 1);
+        QVERIFY(log.contains("Missing setup file path or file does not exist."));
+        QCOMPARE(log.warnings().size(), 1);
+        QVERIFY(log.warnings().first().startsWith("Failed to create setup package from:"));
+        QVERIFY(log.warnings().first().contains(bad));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileComposer)
+#include "tst_filecomposer.moc"
