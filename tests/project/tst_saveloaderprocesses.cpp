@@ -1,0 +1,166 @@
+#include "platform/backupfile.h"
+#include "platform/projectfilelock.h"
+#include "project/projectdocument.h"
+#include "project/saveloader.h"
+#include "scriptedprompt.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+QJsonObject titled(const QString &title)
+{
+    return QJsonObject{{"id", "KelvaneProject"},
+                       {"m_pLmJson", QJsonArray()},
+                       {"m_pTitleDescription", QJsonObject{{"m_pTitle", title}}}};
+}
+
+QString titleOf(const QJsonObject &project)
+{
+    return project.value("m_pTitleDescription").toObject().value("m_pTitle").toString();
+}
+
+int generationOf(const QJsonObject &project)
+{
+    const QString title = titleOf(project);
+    return title.startsWith("gen ") ? title.mid(4).toInt() : -1;
+}
+
+bool readLine(QProcess &process, QByteArray &line, int timeoutMs = 30000)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(timeoutMs))
+            return false;
+    }
+    line = process.readLine().trimmed();
+    return true;
+}
+
+} // namespace
+
+// Storage seen from more than one process: the exclusive lock between two instances, and
+// saves cut short by SIGKILL.
+class TestSaveLoaderProcesses : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+    void writeProject(const QString &path, const QJsonObject &object)
+    {
+        ScriptedPrompt prompt;
+        prompt.files.enqueue(path);
+        SaveLoader loader;
+        QVERIFY(loader.saveAs(object));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void secondProcessGetsInUse()
+    {
+        const QString path = m_dir.filePath("shared.kvn");
+        writeProject(path, titled("before"));
+
+        QProcess first;
+        first.start(QStringLiteral(KELVANE_STORAGE_HELPER), {"hold", path});
+        QByteArray line;
+        QVERIFY(readLine(first, line));
+        QCOMPARE(line, QByteArray("locked"));
+
+        // This process is the second instance: opening and saving over it are refused.
+        ScriptedPrompt prompt;
+        SaveLoader second;
+        std::unique_ptr<ProjectFileLock> lock;
+        QJsonObject object;
+        for (int attempt = 0; attempt < 3; ++attempt)
+            QCOMPARE(second.openProjectFile(path, lock, object), SaveLoader::InUseElsewhere);
+        QVERIFY(!lock);
+        prompt.files.enqueue(path);
+        QVERIFY(!second.saveAs(titled("intruder")));
+        QCOMPARE(prompt.messages.size(), 1);
+        QVERIFY(prompt.messages[0].text.contains("bereits in einer anderen Instanz"));
+
+        // The first instance is unaffected: it still saves.
+        first.write("save\n");
+        QVERIFY(readLine(first, line));
+        QCOMPARE(line, QByteArray("saved 1"));
+        first.closeWriteChannel();
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+
+        // Released with the process: now it opens, with the first instance's content.
+        QCOMPARE(second.openProjectFile(path, lock, object), SaveLoader::Success);
+        QCOMPARE(titleOf(object), QString("helper"));
+    }
+
+    // A process saving a ten-slot project is killed at random moments. After every kill the
+    // file is a valid project with the old or the new content, or the backup holds the old
+    // content and the next opening offers it.
+    void killedWhileSaving()
+    {
+        const QString path = m_dir.filePath("churn.kvn");
+        const QString matrices = QStringLiteral(KELVANE_SAMPLE_FIXTURES "/ten-slots.json");
+        {
+            QFile f(matrices);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+        }
+        writeProject(path, titled("gen 0"));
+        const QString backup = SaveLoader::backupPath(path);
+
+        QRandomGenerator random(20240917); // fixed seed: the same kill moments every run
+        const int kills = 50;
+        int intact = 0, intactWithStaleBackup = 0, recovered = 0, advanced = 0, unchanged = 0;
+        int lastGeneration = 0;
+        for (int k = 0; k < kills; ++k) {
+            QProcess child;
+            child.start(QStringLiteral(KELVANE_STORAGE_HELPER), {"churn", path, matrices});
+            QByteArray line;
+            QVERIFY2(readLine(child, line), qPrintable(child.readAllStandardError()));
+            QVERIFY2(line.startsWith("ready "), line.constData());
+            const int before = line.mid(6).toInt();
+            QCOMPARE(before, lastGeneration);
+            QThread::usleep(random.bounded(1000, 40000));
+            QVERIFY(::kill(pid_t(child.processId()), SIGKILL) == 0);
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+            const bool backupLeft = BackupFile::exists(backup);
+            ScriptedPrompt prompt;
+            prompt.buttons.enqueue(UserPrompt::Yes);
+            SaveLoader loader;
+            std::unique_ptr<ProjectFileLock> lock;
+            QJsonObject object;
+            QCOMPARE(loader.openProjectFile(path, lock, object), SaveLoader::Success);
+            const int after = generationOf(object);
+            if (!prompt.messages.isEmpty()) {
+                ++recovered;
+                QVERIFY(backupLeft);
+            } else if (backupLeft) {
+                ++intactWithStaleBackup;
+            } else {
+                ++intact;
+            }
+            QVERIFY2(after >= before, qPrintable(QString("generation %1 after %2").arg(after).arg(before)));
+            after > before ? ++advanced : ++unchanged;
+            lastGeneration = after;
+        }
+        qInfo("%d kills while saving: %d intact, %d intact with a stale backup, %d recovered from the backup; "
+              "%d with newer content, %d with the content from before; generation %d reached",
+              kills, intact, intactWithStaleBackup, recovered, advanced, unchanged, lastGeneration);
+        QCOMPARE(intact + intactWithStaleBackup + recovered, kills);
+    }
+};
+
+QTEST_MAIN(TestSaveLoaderProcesses)
+#include "tst_saveloaderprocesses.moc"
