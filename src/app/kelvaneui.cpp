@@ -1,15 +1,45 @@
 #include "kelvaneui.h"
 
+#include "projectview/loadbarui.h"
+#include "projectview/titledescriptionui.h"
 #include "mainwindow.h"
+#include "menubarhandler.h"
+#include "menubarui.h"
 #include "project/kelvane.h"
+#include "versiontext.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+const char kTabIcon[] = ":/ressources/Empty_16x16.png";
+
+QList<QKeySequence> tabKeys(QKeySequence::StandardKey standard, const QKeySequence &extra)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(extra))
+        keys.append(extra);
+    return keys;
+}
+
+QWidget *emptyPage()
+{
+    auto *page = new QWidget;
+    new QVBoxLayout(page);
+    return page;
+}
+
+} // namespace
 
 KelvaneUI::KelvaneUI(Kelvane *controller)
     : m_controller(controller)
@@ -24,7 +54,24 @@ KelvaneUI::KelvaneUI(Kelvane *controller)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
 
+    m_menuBar = new MenuBarUI(m_mainWindow, controller->menuBarHandler(), this);
+    connect(m_menuBar, &MenuBarUI::saveClicked, controller, &Kelvane::save);
+    connect(m_menuBar, &MenuBarUI::saveAsClicked, controller, &Kelvane::saveAs);
+    connect(m_menuBar, &MenuBarUI::openClicked, controller, qOverload<>(&Kelvane::openProject));
+    connect(m_menuBar, &MenuBarUI::closeClicked, m_mainWindow, &QWidget::close);
+    connect(m_menuBar, &MenuBarUI::newClicked, controller, &Kelvane::newProject);
+    connect(m_menuBar, &MenuBarUI::recentProjectSelected, controller, qOverload<QString>(&Kelvane::openProject));
+    connect(m_menuBar, &MenuBarUI::sampleProjectSelected, controller, &Kelvane::openSampleProject);
+    connect(m_menuBar, &MenuBarUI::languageChanged, controller, &Kelvane::changeLanguage);
+
     m_mainWindow->setCloseHandler([controller] { return controller->maybeSave(); });
+
+    auto *next = new QShortcut(m_mainWindow);
+    next->setKeys(tabKeys(QKeySequence::NextChild, QKeySequence(Qt::CTRL | Qt::Key_PageDown)));
+    connect(next, &QShortcut::activated, this, [this] { switchTab(+1); });
+    auto *previous = new QShortcut(m_mainWindow);
+    previous->setKeys(tabKeys(QKeySequence::PreviousChild, QKeySequence(Qt::CTRL | Qt::Key_PageUp)));
+    connect(previous, &QShortcut::activated, this, [this] { switchTab(-1); });
 
     connect(controller, &Kelvane::createNew, this, &KelvaneUI::createNewProject);
     connect(controller, &Kelvane::reset, this, &KelvaneUI::resetProject);
@@ -37,11 +84,11 @@ KelvaneUI::KelvaneUI(Kelvane *controller)
     connect(m_changeTimer, &QTimer::timeout, controller, &Kelvane::updateModifiedState);
     qApp->installEventFilter(this);
 
-    auto *version = new QLabel(QStringLiteral("  V %1 (%2) %3  ")
-                                   .arg(QStringLiteral(KELVANE_VERSION_TEXT), QStringLiteral(KELVANE_BUILD_TEXT),
-                                        QStringLiteral("64\u00A0Bit")));
-    version->setFrameStyle(QFrame::NoFrame);
-    m_mainWindow->statusBar()->addPermanentWidget(version);
+    auto *statusBar = new QStatusBar;
+    m_versionLabel = new QLabel(QStringLiteral("  %1  ").arg(kelvaneVersionText()));
+    m_versionLabel->setFrameStyle(QFrame::NoFrame);
+    statusBar->addPermanentWidget(m_versionLabel);
+    m_mainWindow->setStatusBar(statusBar);
 }
 
 void KelvaneUI::restoreGeometryAndShow()
@@ -64,19 +111,75 @@ bool KelvaneUI::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void KelvaneUI::switchTab(int d)
+{
+    if (!m_tabs)
+        return;
+    const int count = m_tabs->count();
+    int index = m_tabs->currentIndex();
+    if (count > 0 && index >= 0) {
+        for (int step = 0; step < count - 1; ++step) {
+            index = (index + d + count) % count;
+            if (m_tabs->isTabEnabled(index)) {
+                m_tabs->setCurrentIndex(index);
+                break;
+            }
+        }
+    }
+    m_tabs->tabBar()->setFocus(Qt::ShortcutFocusReason);
+}
+
+QWidget *KelvaneUI::createSlotBar()
+{
+    auto *bar = new LoadBarUI(m_controller->loadBar(), m_controller->loadMatrixSettings(), this);
+    connect(bar, &LoadBarUI::loadClicked, m_controller, &Kelvane::addFileLoadMatrix);
+    connect(bar, &LoadBarUI::settingsClicked, m_controller, &Kelvane::editLoadMatrixSettings);
+    return bar;
+}
+
+QWidget *KelvaneUI::createProjectPage()
+{
+    return new TitleDescriptionUI(m_controller->titleDescription());
+}
+
+QWidget *KelvaneUI::createViewerPage()
+{
+    return emptyPage();
+}
+
+QWidget *KelvaneUI::createLimitsPage()
+{
+    return emptyPage();
+}
+
+QWidget *KelvaneUI::createComparisonPage()
+{
+    return emptyPage();
+}
+
 void KelvaneUI::createNewProject()
 {
+    m_slotBar = createSlotBar();
     m_tabs = new QTabWidget(this);
     m_tabs->setTabBarAutoHide(true);
+    if (m_slotBar)
+        m_layout->addWidget(m_slotBar);
     m_layout->addWidget(m_tabs);
-    m_projectPage = new QWidget;
-    m_projectPage->setProperty("HelpId", QStringLiteral("ProjectViewTab"));
-    auto *pageLayout = new QVBoxLayout(m_projectPage);
-    m_projectPlaceholder = new QLabel(m_projectPage);
-    m_projectPlaceholder->setAlignment(Qt::AlignCenter);
-    pageLayout->addWidget(m_projectPlaceholder);
-    m_tabs->addTab(m_projectPage, m_controller->projectTabText());
-    updateUIText();
+
+    m_pages[ProjectTab] = createProjectPage();
+    m_pages[ViewerTab] = createViewerPage();
+    m_pages[LimitsTab] = createLimitsPage();
+    m_pages[ComparisonTab] = createComparisonPage();
+    static const char *const helpIds[TabCount] = {"ProjectViewTab", "3DViewTab", "2DViewTab", "ComparisonTab"};
+    for (int i = 0; i < TabCount; ++i)
+        m_pages[i]->setProperty("HelpId", QString::fromLatin1(helpIds[i]));
+
+    const QIcon icon(QString::fromLatin1(kTabIcon));
+    for (int i = 0; i < TabCount; ++i)
+        m_tabs->addTab(m_pages[i], QString());
+    setTabCaptions();
+    for (int i = 0; i < TabCount; ++i)
+        m_tabs->setTabIcon(i, icon);
     updateTabEnable();
 }
 
@@ -94,26 +197,42 @@ void KelvaneUI::resetProject()
         delete item;
     }
     m_tabs = nullptr;
-    m_projectPage = nullptr;
-    m_projectPlaceholder = nullptr;
+    m_pages.fill(nullptr);
+    m_slotBar = nullptr;
     setUpdatesEnabled(true);
+}
+
+void KelvaneUI::setTabCaptions()
+{
+    if (!m_tabs)
+        return;
+    m_tabs->setTabText(ProjectTab, m_controller->projectTabText());
+    m_tabs->setTabText(ViewerTab, tr("3D-Last-Matrix", "Tab"));
+    m_tabs->setTabText(LimitsTab, tr("Systembereiche", "Tab"));
+    m_tabs->setTabText(ComparisonTab, tr("Vergleich", "Tab"));
 }
 
 void KelvaneUI::updateUIText()
 {
-    if (m_tabs) {
-        m_tabs->setTabText(0, m_controller->projectTabText());
-        m_projectPlaceholder->setText(tr("Noch keine Last-Matrix geladen.", "Label"));
-    }
+    if (auto *bar = qobject_cast<LoadBarUI *>(m_slotBar))
+        bar->updateUIText();
+    m_menuBar->updateUIText();
+    setTabCaptions();
+    m_versionLabel->setText(QStringLiteral("  %1  ").arg(kelvaneVersionText()));
     m_mainWindow->setWindowTitle(m_controller->windowTitle());
 }
 
 void KelvaneUI::updateTabEnable()
 {
+    if (!m_tabs)
+        return;
+    m_tabs->setTabEnabled(ViewerTab, m_controller->hasLoadMatrix());
+    m_tabs->setTabEnabled(LimitsTab, m_controller->hasLoadMatrix());
+    m_tabs->setTabEnabled(ComparisonTab, m_controller->hasSecondLoadMatrix());
 }
 
 void KelvaneUI::updateModifiedMark()
 {
     if (m_tabs)
-        m_tabs->setTabText(0, m_controller->projectTabText());
+        m_tabs->setTabText(ProjectTab, m_controller->projectTabText());
 }

@@ -1,26 +1,38 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 class Kelvane;
 class MainWindow;
+class MenuBarUI;
 class QLabel;
 class QTabWidget;
 class QTimer;
 class QVBoxLayout;
 
-// The view of the document controller: the main window's central widget with the tabs,
-// the status bar, and the change detection after user input.
+// The view of the document controller: the main window's central widget with the menu bar,
+// the slot button row, the four tabs, the status bar, keyboard tab switching and the change
+// detection after user input.
 class KelvaneUI : public QWidget
 {
     Q_OBJECT
 public:
+    enum Tab { ProjectTab = 0, ViewerTab = 1, LimitsTab = 2, ComparisonTab = 3, TabCount = 4 };
+
     explicit KelvaneUI(Kelvane *controller);
 
     // Created by this view, without parent; it takes this view as central widget.
     MainWindow *mainWindow() const { return m_mainWindow; }
     void restoreGeometryAndShow();
     QTabWidget *tabWidget() const { return m_tabs; }
+    QWidget *page(Tab tab) const { return m_pages[tab]; }
+    MenuBarUI *menuBar() const { return m_menuBar; }
+    QLabel *versionLabel() const { return m_versionLabel; }
+
+    // Selects the next enabled tab in direction d (+1 or -1), wrapping around, and gives the
+    // tab bar the keyboard focus.
+    void switchTab(int d);
 
 public slots:
     void createNewProject();
@@ -33,11 +45,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The row of slot buttons above the tabs; none until the project view provides one.
+    QWidget *createSlotBar();
+    // The tab pages for the controller's current models.
+    QWidget *createProjectPage();
+    QWidget *createViewerPage();
+    QWidget *createLimitsPage();
+    QWidget *createComparisonPage();
+    void setTabCaptions();
+
     Kelvane *m_controller = nullptr;
     MainWindow *m_mainWindow = nullptr;
     QVBoxLayout *m_layout = nullptr;
+    MenuBarUI *m_menuBar = nullptr;
     QTimer *m_changeTimer = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QWidget *m_slotBar = nullptr;
     QTabWidget *m_tabs = nullptr;
-    QWidget *m_projectPage = nullptr;
-    QLabel *m_projectPlaceholder = nullptr;
+    std::array<QWidget *, TabCount> m_pages{};
 };

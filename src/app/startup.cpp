@@ -2,6 +2,7 @@
 
 #include "kelvaneui.h"
 #include "mainwindow.h"
+#include "norvikstyle.h"
 #include "project/kelvane.h"
 #include "webupdate/filecomposer.h"
 
@@ -50,7 +51,9 @@ void Startup::begin()
                                                         QStringLiteral(KELVANE_VERSION_TEXT)),
                           Qt::AlignRight | Qt::AlignBottom, Qt::white);
 
-    // A light palette whatever the desktop prefers, and menus without animation.
+    // The application style, a light palette whatever the desktop prefers, and menus
+    // without animation.
+    QApplication::setStyle(new NorvikStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon")));

@@ -1,6 +1,9 @@
 // Draws the program's splash screen and icons. Runs at build time; the pictures are
 // compiled into the resources, so the repository holds no binary artwork.
 #include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QRadialGradient>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -96,6 +99,250 @@ QImage mainIcon(int size)
     return image;
 }
 
+// --- Menu and tab icons, drawn on a 24 x 24 grid and scaled to the requested size ---------
+
+QImage iconCanvas(int size, QPainter &p)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    return image;
+}
+
+void drawSheet(QPainter &p)
+{
+    QPainterPath sheet;
+    sheet.moveTo(5, 2.5);
+    sheet.lineTo(14.5, 2.5);
+    sheet.lineTo(19.5, 7.5);
+    sheet.lineTo(19.5, 21.5);
+    sheet.lineTo(5, 21.5);
+    sheet.closeSubpath();
+    p.setPen(QPen(QColor(0x55, 0x60, 0x6B), 1.0));
+    p.setBrush(Qt::white);
+    p.drawPath(sheet);
+    QPainterPath fold;
+    fold.moveTo(14.5, 2.5);
+    fold.lineTo(14.5, 7.5);
+    fold.lineTo(19.5, 7.5);
+    p.setBrush(QColor(0xD8, 0xDE, 0xE4));
+    p.drawPath(fold);
+}
+
+void drawBadge(QPainter &p, const QPointF &centre, const QColor &colour)
+{
+    p.setPen(QPen(colour.darker(130), 0.8));
+    p.setBrush(colour);
+    p.drawEllipse(centre, 5.0, 5.0);
+}
+
+QImage newIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    drawSheet(p);
+    const QPointF c(17, 17);
+    drawBadge(p, c, QColor(0x28, 0xA7, 0x45));
+    p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(-2.6, 0), c + QPointF(2.6, 0));
+    p.drawLine(c + QPointF(0, -2.6), c + QPointF(0, 2.6));
+    p.end();
+    return image;
+}
+
+QImage openIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    const QColor back(0xD9, 0xA4, 0x1E);
+    const QColor front(0xF6, 0xC3, 0x43);
+    QPainterPath rear;
+    rear.moveTo(2.5, 5);
+    rear.lineTo(9, 5);
+    rear.lineTo(11, 7);
+    rear.lineTo(19.5, 7);
+    rear.lineTo(19.5, 19.5);
+    rear.lineTo(2.5, 19.5);
+    rear.closeSubpath();
+    p.setPen(QPen(back.darker(140), 1.0));
+    p.setBrush(back);
+    p.drawPath(rear);
+    QPainterPath lid;
+    lid.moveTo(5.5, 10.5);
+    lid.lineTo(22.5, 10.5);
+    lid.lineTo(19.5, 19.5);
+    lid.lineTo(2.5, 19.5);
+    lid.closeSubpath();
+    p.setPen(QPen(front.darker(150), 1.0));
+    p.setBrush(front);
+    p.drawPath(lid);
+    p.end();
+    return image;
+}
+
+void drawDisk(QPainter &p, const QRectF &r)
+{
+    const QColor body(0x1F, 0x5F, 0xA8);
+    QPainterPath disk;
+    disk.moveTo(r.left(), r.top());
+    disk.lineTo(r.right() - 3, r.top());
+    disk.lineTo(r.right(), r.top() + 3);
+    disk.lineTo(r.right(), r.bottom());
+    disk.lineTo(r.left(), r.bottom());
+    disk.closeSubpath();
+    p.setPen(QPen(body.darker(150), 1.0));
+    p.setBrush(body);
+    p.drawPath(disk);
+    const double w = r.width();
+    const double h = r.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xE8, 0xEE, 0xF4));
+    p.drawRect(QRectF(r.left() + w * 0.2, r.top() + 1, w * 0.55, h * 0.32));
+    p.setBrush(QColor(0x1F, 0x5F, 0xA8));
+    p.drawRect(QRectF(r.left() + w * 0.55, r.top() + 2, w * 0.12, h * 0.22));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(r.left() + w * 0.16, r.top() + h * 0.52, w * 0.68, h * 0.42), 1, 1);
+    p.setPen(QPen(QColor(0x9A, 0xA8, 0xB6), 0.7));
+    for (int i = 1; i <= 2; ++i) {
+        const double y = r.top() + h * (0.52 + 0.14 * i);
+        p.drawLine(QPointF(r.left() + w * 0.26, y), QPointF(r.left() + w * 0.74, y));
+    }
+}
+
+QImage saveIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    drawDisk(p, QRectF(3.5, 3.5, 17, 17));
+    p.end();
+    return image;
+}
+
+QImage saveAsIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    drawDisk(p, QRectF(2.5, 2.5, 15, 15));
+    // A pencil over the lower right corner.
+    p.translate(17, 17);
+    p.rotate(-45);
+    p.setPen(QPen(QColor(0x6B, 0x4A, 0x12), 0.8));
+    p.setBrush(QColor(0xF2, 0xB1, 0x34));
+    p.drawRect(QRectF(-2, -7.5, 4, 11));
+    QPainterPath tip;
+    tip.moveTo(-2, 3.5);
+    tip.lineTo(2, 3.5);
+    tip.lineTo(0, 7);
+    tip.closeSubpath();
+    p.setBrush(QColor(0xF5, 0xDE, 0xB3));
+    p.drawPath(tip);
+    p.setBrush(QColor(0xE0, 0x6C, 0x75));
+    p.drawRect(QRectF(-2, -9.5, 4, 2));
+    p.end();
+    return image;
+}
+
+QImage roundSymbolIcon(int size, const QColor &colour, const QString &symbol)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    QRadialGradient shade(QPointF(9, 8), 14);
+    shade.setColorAt(0.0, colour.lighter(135));
+    shade.setColorAt(1.0, colour);
+    p.setPen(QPen(colour.darker(140), 1.0));
+    p.setBrush(shade);
+    p.drawEllipse(QRectF(2.5, 2.5, 19, 19));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(14);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2.5, 2.5, 19, 19), Qt::AlignCenter, symbol);
+    p.end();
+    return image;
+}
+
+QImage emptyIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A Windows icon file holding the given pictures as 32-bit bitmaps with an AND mask.
+QByteArray icoFile(const QList<QImage> &images)
+{
+    auto put16 = [](QByteArray &b, quint16 v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    auto put32 = [&put16](QByteArray &b, quint32 v) {
+        put16(b, quint16(v & 0xFFFF));
+        put16(b, quint16(v >> 16));
+    };
+    QList<QByteArray> bodies;
+    for (const QImage &source : images) {
+        const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+        const int w = image.width();
+        const int h = image.height();
+        QByteArray body;
+        put32(body, 40);
+        put32(body, quint32(w));
+        put32(body, quint32(h * 2));
+        put16(body, 1);
+        put16(body, 32);
+        put32(body, 0);
+        put32(body, 0);
+        put32(body, 0);
+        put32(body, 0);
+        put32(body, 0);
+        put32(body, 0);
+        for (int y = h - 1; y >= 0; --y) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                put32(body, line[x]);
+        }
+        const int maskStride = ((w + 31) / 32) * 4;
+        for (int y = h - 1; y >= 0; --y) {
+            QByteArray row(maskStride, '\0');
+            const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (qAlpha(line[x]) == 0)
+                    row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+            }
+            body.append(row);
+        }
+        bodies.append(body);
+    }
+    QByteArray file;
+    put16(file, 0);
+    put16(file, 1);
+    put16(file, quint16(images.size()));
+    quint32 offset = quint32(6 + 16 * images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int w = images.at(i).width();
+        const int h = images.at(i).height();
+        file.append(char(w >= 256 ? 0 : w)).append(char(h >= 256 ? 0 : h)).append(char(0)).append(char(0));
+        put16(file, 1);
+        put16(file, 32);
+        put32(file, quint32(bodies.at(i).size()));
+        put32(file, offset);
+        offset += quint32(bodies.at(i).size());
+    }
+    for (const QByteArray &body : bodies)
+        file.append(body);
+    return file;
+}
+
+bool saveBytes(const QByteArray &bytes, const QDir &dir, const QString &name)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    return true;
+}
+
 bool save(const QImage &image, const QDir &dir, const QString &name)
 {
     const QString path = dir.filePath(name);
@@ -121,5 +368,17 @@ int main(int argc, char **argv)
         return 1;
     bool ok = save(splash(), dir, QStringLiteral("Splashscreen.png"));
     ok = save(mainIcon(256), dir, QStringLiteral("mainicon.png")) && ok;
+    ok = save(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
+    ok = save(newIcon(24), dir, QStringLiteral("New_24.png")) && ok;
+    ok = save(openIcon(24), dir, QStringLiteral("Open_24.png")) && ok;
+    ok = save(saveIcon(24), dir, QStringLiteral("Save_24.png")) && ok;
+    ok = save(saveAsIcon(24), dir, QStringLiteral("SaveAs_24.png")) && ok;
+    ok = save(roundSymbolIcon(24, QColor(0x1F, 0x6F, 0xC5), QStringLiteral("i")), dir, QStringLiteral("Info_24.png"))
+         && ok;
+    const QColor helpBlue(0x00, 0x78, 0xD7);
+    ok = saveBytes(icoFile({roundSymbolIcon(16, helpBlue, QStringLiteral("?")),
+                            roundSymbolIcon(32, helpBlue, QStringLiteral("?"))}),
+                   dir, QStringLiteral("SatHelpIcon.ico"))
+         && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,414 @@
+#include "app/kelvaneui.h"
+#include "app/mainwindow.h"
+#include "app/menubarhandler.h"
+#include "app/menubarui.h"
+#include "app/versiontext.h"
+#include "loadmatrix/loadmatrixjson.h"
+#include "project/kelvane.h"
+#include "projectview/titledescriptionui.h"
+#include "scriptedprompt.h"
+#include "testfixtures.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// The controller with its main window, shown, as after start-up.
+struct Window
+{
+    Window()
+    {
+        controller = std::make_unique<Kelvane>();
+        ui = new KelvaneUI(controller.get());
+        window.reset(ui->mainWindow());
+        controller->initialize();
+    }
+    ~Window()
+    {
+        window.reset();  // the views go before the controller
+        controller.reset();
+    }
+    void show()
+    {
+        ui->restoreGeometryAndShow();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    QTabWidget *tabs() const { return ui->tabWidget(); }
+    QString caption(int i) const { return tabs()->tabText(i); }
+    QAction *fileItem(int i) const { return ui->menuBar()->fileMenu()->actions().at(i); }
+
+    std::unique_ptr<Kelvane> controller;
+    std::unique_ptr<MainWindow> window;
+    KelvaneUI *ui = nullptr;
+};
+
+QString samplePath(const char *lang, const char *name)
+{
+    return QString(":/ressources/Samples/%1/%2").arg(lang, name);
+}
+
+} // namespace
+
+class TestKelvaneUI : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setApplicationName("Kelvane"); }
+    void init() { QSettings("Norvik", "Kelvane").clear(); }
+    void tabsOfAProject();
+    void tabSwitching();
+    void modifiedMarkAfterInput();
+    void projectCommandsThroughTheMenu();
+    void recentProjectNotFound_data();
+    void recentProjectNotFound();
+    void exportFromTheMenu();
+    void liveLanguageSwitch();
+    void firstStartGeometry();
+    void closeHandler_data();
+    void closeHandler();
+};
+
+void TestKelvaneUI::tabsOfAProject()
+{
+    Window w;
+    QCOMPARE(w.tabs()->count(), 4);
+    const QStringList captions{"Projekt", "3D-Last-Matrix", "Systembereiche", "Vergleich"};
+    const QStringList helpIds{"ProjectViewTab", "3DViewTab", "2DViewTab", "ComparisonTab"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(w.caption(i), captions.at(i));
+        QCOMPARE(w.tabs()->widget(i)->property("HelpId").toString(), helpIds.at(i));
+        QVERIFY(!w.tabs()->tabIcon(i).isNull());
+        QCOMPARE(w.tabs()->isTabEnabled(i), i == 0);
+    }
+    QVERIFY(w.tabs()->tabBarAutoHide());
+    QCOMPARE(w.window->windowTitle(), QString("Kelvane - "));
+    QCOMPARE(w.ui->versionLabel()->text(), QString("  V 1.1 (8.0.0.182) 64\u00A0Bit  "));
+    QCOMPARE(w.window->statusBar()->findChildren<QLabel *>().size(), 1);
+
+    // A project with two or more load matrices enables every tab; a new project only the first.
+    ScriptedPrompt prompt;
+    w.controller->openSampleProject(samplePath("de", "Sample fleet comparison.kvn"));
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(w.controller->hasSecondLoadMatrix());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(w.tabs()->isTabEnabled(i));
+    w.controller->newProject();
+    QCOMPARE(w.tabs()->count(), 4);
+    QVERIFY(!w.tabs()->isTabEnabled(1));
+}
+
+void TestKelvaneUI::tabSwitching()
+{
+    Window w;
+    w.show();
+    QTabBar *bar = w.tabs()->tabBar();
+    // Only the first tab is enabled: it stays current and the tab bar gets the focus.
+    QTest::keyClick(w.window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(w.tabs()->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), bar);
+
+    QTemporaryDir dir;
+    QVERIFY(TestFixtures::writeJson(dir.filePath("axis.json"), TestFixtures::loadMatrix()));
+    ScriptedPrompt prompt;
+    prompt.titles.enqueue({true, "Achse", ""});
+    w.controller->openLoadMatrix(dir.filePath("axis.json"), 0);
+    QVERIFY(w.tabs()->isTabEnabled(2));
+    QVERIFY(!w.tabs()->isTabEnabled(3));
+    bar = w.tabs()->tabBar();
+
+    struct Step
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 0},  // past the disabled tab, wrapping
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},    // backwards over the disabled tab
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 2},       // the platform's next-window key
+    };
+    for (const Step &step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+        QCOMPARE(w.tabs()->currentIndex(), step.expected);
+        QCOMPARE(QApplication::focusWidget(), bar);
+    }
+}
+
+void TestKelvaneUI::modifiedMarkAfterInput()
+{
+    Window w;
+    // The project page of the project view, bound to the controller's title model (added
+    // here while the main window still shows a stand-in page).
+    auto *page = qobject_cast<TitleDescriptionUI *>(w.ui->page(KelvaneUI::ProjectTab));
+    if (!page) {
+        page = new TitleDescriptionUI(w.controller->titleDescription());
+        w.ui->page(KelvaneUI::ProjectTab)->layout()->addWidget(page);
+    }
+    w.show();
+    QLineEdit *title = page->titleEdit();
+    title->setFocus();
+    QTimer *timer = nullptr;
+    for (QTimer *t : w.ui->findChildren<QTimer *>()) {
+        if (t->interval() == 100 && t->isSingleShot())
+            timer = t;
+    }
+    QVERIFY(timer);
+
+    QTest::keyClick(title, Qt::Key_X);
+    // The comparison waits for the 100 ms timer that the key release started.
+    QVERIFY(timer->isActive());
+    QCOMPARE(w.caption(0), QString("Projekt"));
+    QTRY_COMPARE(w.caption(0), QString("Projekt*"));
+    QVERIFY(w.controller->isModified());
+
+    QTest::keyClick(title, Qt::Key_Backspace);
+    QVERIFY(timer->isActive());
+    QTRY_COMPARE(w.caption(0), QString("Projekt"));
+    QVERIFY(!w.controller->isModified());
+
+    // Mouse button releases and wheel events restart the timer as well.
+    QTRY_VERIFY(!timer->isActive());
+    QTest::mouseClick(title, Qt::LeftButton);
+    QVERIFY(timer->isActive());
+}
+
+void TestKelvaneUI::projectCommandsThroughTheMenu()
+{
+    Window w;
+    w.show();
+    ScriptedPrompt prompt;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Flotte.kvn");
+
+    // A sample opens as an untitled project and enters no recent list.
+    QAction *sample = w.ui->menuBar()->sampleMenu()->actions().at(1);
+    sample->trigger();
+    QVERIFY(w.controller->hasSecondLoadMatrix());
+    QCOMPARE(w.window->windowTitle(), QString("Kelvane - "));
+    QVERIFY(w.controller->menuBarHandler()->recentProjects().isEmpty());
+
+    // Saving an untitled project asks for a name; the file enters the recent list.
+    prompt.files.enqueue(path);
+    w.fileItem(2)->trigger();
+    QCOMPARE(prompt.saveRequests.size(), 1);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(w.window->windowTitle().startsWith("Kelvane - "));
+    QVERIFY(w.window->windowTitle().endsWith("Flotte.kvn"));
+    QCOMPARE(w.controller->menuBarHandler()->recentProjects().size(), 1);
+    QCOMPARE(w.ui->menuBar()->recentMenu()->actions().size(), 1);
+    QVERIFY(w.ui->menuBar()->recentMenu()->isEnabled());
+
+    // Save as under a second name puts that one in front.
+    const QString copy = dir.filePath("Kopie.kvn");
+    prompt.files.enqueue(copy);
+    w.fileItem(3)->trigger();
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(w.window->windowTitle().endsWith("Kopie.kvn"));
+    QCOMPARE(w.controller->menuBarHandler()->recentProjects().size(), 2);
+    QVERIFY(w.controller->menuBarHandler()->recentProjects().first().endsWith("Kopie.kvn"));
+
+    // New: an empty untitled project.
+    w.fileItem(0)->trigger();
+    QCOMPARE(w.window->windowTitle(), QString("Kelvane - "));
+    QVERIFY(!w.tabs()->isTabEnabled(1));
+
+    // The recent item reopens the first file, which moves to the front again.
+    QAction *recent = w.ui->menuBar()->recentMenu()->actions().at(1);
+    QVERIFY(recent->text().endsWith("Flotte.kvn"));
+    recent->trigger();
+    QVERIFY(w.controller->hasSecondLoadMatrix());
+    QVERIFY(w.window->windowTitle().endsWith("Flotte.kvn"));
+    QVERIFY(w.controller->menuBarHandler()->recentProjects().first().endsWith("Flotte.kvn"));
+    QCOMPARE(QSettings("Norvik", "Kelvane").value("recentProjects").toStringList(),
+             w.controller->menuBarHandler()->recentProjects());
+
+    // Open through the dialog.
+    prompt.files.enqueue(copy);
+    w.fileItem(1)->trigger();
+    QCOMPARE(prompt.openRequests.size(), 1);
+    QVERIFY(w.window->windowTitle().endsWith("Kopie.kvn"));
+    QVERIFY(prompt.messages.isEmpty());
+}
+
+void TestKelvaneUI::recentProjectNotFound_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("remove") << int(UserPrompt::Yes) << 0;
+    QTest::newRow("keep") << int(UserPrompt::No) << 1;
+}
+
+void TestKelvaneUI::recentProjectNotFound()
+{
+    QFETCH(int, answer);
+    QFETCH(int, remaining);
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("weg.kvn");
+    QSettings("Norvik", "Kelvane").setValue("recentProjects", QStringList{missing});
+    Window w;
+    ScriptedPrompt prompt;
+    prompt.buttons.enqueue(UserPrompt::Button(answer));
+    w.ui->menuBar()->recentMenu()->actions().at(0)->trigger();
+    QCOMPARE(prompt.messages.size(), 1);
+    const UserPrompt::Message &box = prompt.messages.first();
+    QCOMPARE(box.icon, UserPrompt::Icon::Warning);
+    QVERIFY(box.text.startsWith("Projekt " + missing + " wurde nicht gefunden."));
+    QCOMPARE(box.informativeText,
+             QString("Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?"));
+    QCOMPARE(box.buttons, UserPrompt::Yes | UserPrompt::No);
+    QCOMPARE(box.defaultButton, UserPrompt::Yes);
+    QCOMPARE(w.controller->menuBarHandler()->recentProjects().size(), remaining);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.ui->menuBar()->recentMenu()->isEnabled(), remaining > 0);
+
+    // A path outside the list gets the plain box with OK.
+    prompt.buttons.enqueue(UserPrompt::Ok);
+    w.controller->openProject(dir.filePath("other.kvn"));
+    QCOMPARE(prompt.messages.size(), 2);
+    QVERIFY(prompt.messages.last().informativeText.isEmpty());
+    QCOMPARE(prompt.messages.last().buttons, int(UserPrompt::Ok));
+}
+
+void TestKelvaneUI::exportFromTheMenu()
+{
+    Window w;
+    ScriptedPrompt prompt;
+    w.controller->openSampleProject(samplePath("de", "Sample aging axis.kvn"));
+    QVERIFY(w.controller->hasLoadMatrix());
+    MenuBarHandler *handler = w.controller->menuBarHandler();
+    handler->setExportName("Achse", 0);
+    QCoreApplication::processEvents();
+    QMenu *menu = w.ui->menuBar()->exportMenu();
+    QVERIFY(menu->isEnabled());
+    QTemporaryDir dir;
+    const QString target = dir.filePath("Achse.json");
+    prompt.files.enqueue(target);
+    prompt.buttons.enqueue(UserPrompt::Ok);
+    menu->actions().at(0)->trigger();
+    QCOMPARE(prompt.saveRequests.size(), 1);
+    QVERIFY(prompt.saveRequests.first().folder.endsWith(".json"));
+    QVERIFY(QFile::exists(target));
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonObject object = QJsonDocument::fromJson(written.readAll()).object();
+    QCOMPARE(object.value("id").toString(), QString("LoadMatrix"));
+
+    // A new project offers nothing for export.
+    w.controller->newProject();
+    QCoreApplication::processEvents();
+    QVERIFY(!menu->isEnabled());
+}
+
+void TestKelvaneUI::liveLanguageSwitch()
+{
+    Window w;
+    w.show();
+    struct Expected
+    {
+        int item;
+        QString code;
+        QString file;
+        QString project;
+        QString viewer;
+        QString comparison;
+        QString sample;
+    };
+    const Expected languages[] = {
+        {1, "en_EN", "&File", "Project", "3D load matrix", "Comparison", "Axis over time (ageing)"},
+        {2, "fr_FR", "&Fichier", "Projet", "Matrice de charge 3D", "Comparaison", "Axe au fil du temps (vieillissement)"},
+        {0, "de_DE", "&Datei", "Projekt", "3D-Last-Matrix", "Vergleich", "Achse über die Zeit (Alterung)"},
+    };
+    MenuBarUI *menu = w.ui->menuBar();
+    for (const Expected &e : languages) {
+        menu->languageActions().at(e.item)->trigger();
+        QCOMPARE(QSettings("Norvik", "Kelvane").value("language").toString(), e.code);
+        QCOMPARE(w.window->menuBar()->actions().at(0)->text(), e.file);
+        QCOMPARE(menu->fileMenu()->title(), e.file);
+        QCOMPARE(w.caption(0), e.project);
+        QCOMPARE(w.caption(1), e.viewer);
+        QCOMPARE(w.caption(3), e.comparison);
+        QCOMPARE(menu->sampleMenu()->actions().at(0)->text(), e.sample);
+        QVERIFY(menu->languageActions().at(e.item)->isChecked());
+        QCOMPARE(w.ui->versionLabel()->text(), QStringLiteral("  %1  ").arg(kelvaneVersionText()));
+        const QString help = menu->helpMenu()->actions().at(0)->text();
+        QVERIFY2(help.endsWith("\tF1") && help.contains("KVN"), qPrintable(help));
+    }
+    // The marked caption follows the language too.
+    menu->languageActions().at(1)->trigger();
+    ScriptedPrompt prompt;
+    w.controller->openSampleProject(samplePath("en", "Sample aging axis.kvn"));
+    QCOMPARE(w.caption(2), QString("System ranges"));
+    menu->languageActions().at(0)->trigger();
+}
+
+void TestKelvaneUI::firstStartGeometry()
+{
+    Window w;
+    w.ui->restoreGeometryAndShow();
+    const QRect available = w.window->screen()->availableGeometry();
+    const QSize expected =
+        QSize(qRound(available.width() * 0.8), qRound(available.height() * 0.8)).expandedTo(w.window->minimumSizeHint());
+    QCOMPARE(w.window->geometry().size(), expected);
+    QCOMPARE(w.window->geometry().center(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, expected, available).center());
+
+    // Closing stores the geometry; the next window takes it.
+    w.window->setGeometry(QRect(available.topLeft() + QPoint(10, 20), QSize(500, 400)).intersected(available));
+    const QRect stored = w.window->geometry();
+    QVERIFY(w.window->close());
+    QVERIFY(QSettings("Norvik", "Kelvane").contains("mainWindowGeometry"));
+    Window second;
+    second.ui->restoreGeometryAndShow();
+    QCOMPARE(second.window->geometry().size(), stored.size());
+}
+
+void TestKelvaneUI::closeHandler_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("cancel keeps the window") << int(UserPrompt::Cancel) << false;
+    QTest::newRow("discard closes") << int(UserPrompt::No) << true;
+}
+
+void TestKelvaneUI::closeHandler()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    Window w;
+    w.show();
+    ScriptedPrompt prompt;
+    QTemporaryDir dir;
+    QVERIFY(TestFixtures::writeJson(dir.filePath("axis.json"), TestFixtures::loadMatrix()));
+    prompt.titles.enqueue({true, "Achse", ""});
+    w.controller->openLoadMatrix(dir.filePath("axis.json"), 0);
+    QVERIFY(w.controller->isModified());
+    prompt.buttons.enqueue(UserPrompt::Button(answer));
+    w.ui->menuBar()->fileMenu()->actions().last()->trigger();  // "Beenden"
+    QCOMPARE(prompt.messages.size(), 1);
+    QCOMPARE(prompt.messages.first().title, QString("Projekt wurde geändert"));
+    QCOMPARE(w.window->isVisible(), !closed);
+    QCOMPARE(QSettings("Norvik", "Kelvane").contains("mainWindowGeometry"), closed);
+}
+
+QTEST_MAIN(TestKelvaneUI)
+#include "tst_kelvaneui.moc"

@@ -1,0 +1,274 @@
+#include "app/elidedcheckbox.h"
+#include "app/elidedcombobox.h"
+#include "app/elidedlabel.h"
+#include "app/limitedtextedit.h"
+#include "app/norvikstyle.h"
+#include "app/numericlineedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QMimeData>
+#include <QStyleFactory>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QtTest>
+
+class TestWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void styleAdjustments();
+    void elidedLabel();
+    void elidedCheckBox();
+    void elidedComboBox();
+    void limitedTyping_data();
+    void limitedTyping();
+    void limitedPasting_data();
+    void limitedPasting();
+    void limitedToolTipAndTab();
+    void numericEscapeAndReturn_data();
+    void numericEscapeAndReturn();
+    void numericDisplayOnly();
+};
+
+void TestWidgets::styleAdjustments()
+{
+    NorvikStyle style;
+    QVERIFY(style.baseStyle());
+    QCOMPARE(style.baseStyle()->name().toLower(), NorvikStyle::nativeBaseStyleName().toLower());
+    QScopedPointer<QStyle> plain(QStyleFactory::create(NorvikStyle::nativeBaseStyleName()));
+    QVERIFY(plain);
+
+    QComboBox box;
+    box.addItem("Some entry");
+    QStyleOptionComboBox comboOption;
+    comboOption.initFrom(&box);
+    const QSize contents(80, 16);
+    QCOMPARE(style.sizeFromContents(QStyle::CT_ComboBox, &comboOption, contents, &box).width(),
+             plain->sizeFromContents(QStyle::CT_ComboBox, &comboOption, contents, &box).width() + 8);
+    // Other controls keep the base size.
+    QStyleOptionButton buttonOption;
+    QCOMPARE(style.sizeFromContents(QStyle::CT_PushButton, &buttonOption, contents),
+             plain->sizeFromContents(QStyle::CT_PushButton, &buttonOption, contents));
+
+    QTabBar bar;
+    bar.addTab("Projekt");
+    QStyleOptionTab tabOption;
+    tabOption.initFrom(&bar);
+    tabOption.rect = QRect(0, 0, 120, 30);
+    tabOption.text = "Projekt";
+    const QRect base = plain->subElementRect(QStyle::SE_TabBarTabText, &tabOption, &bar);
+    const QRect adjusted = style.subElementRect(QStyle::SE_TabBarTabText, &tabOption, &bar);
+    QCOMPARE(adjusted, base.adjusted(0, -2, 0, 2));
+
+    // An unknown base style name falls back to the native one.
+    NorvikStyle fallback("no-such-style");
+    QVERIFY(fallback.baseStyle());
+}
+
+void TestWidgets::elidedLabel()
+{
+    ElidedLabel label;
+    label.show();
+    const QString text = "Achse über die Zeit mit einem recht langen Titel";
+    label.setFullText(text);
+    const int full = label.fontMetrics().horizontalAdvance(text);
+    label.resize(full + 40, label.sizeHint().height());
+    QCOMPARE(label.text(), text);
+    QVERIFY(label.toolTip().isEmpty());
+    QCOMPARE(label.sizeHint().width(), full + label.contentsMargins().left() + label.contentsMargins().right());
+
+    label.resize(full / 2, label.height());
+    QVERIFY(label.text().endsWith(QChar(0x2026)));
+    QVERIFY(label.text().size() < text.size());
+    QCOMPARE(label.toolTip(), text);
+    QCOMPARE(label.fullText(), text);
+    QCOMPARE(label.minimumSizeHint().width(), label.fontMetrics().horizontalAdvance(QChar(0x2026)));
+
+    // Widening again restores the text and drops the tool tip.
+    label.resize(full + 40, label.height());
+    QCOMPARE(label.text(), text);
+    QVERIFY(label.toolTip().isEmpty());
+}
+
+void TestWidgets::elidedCheckBox()
+{
+    ElidedCheckBox box;
+    box.show();
+    box.setFullText("A & B");
+    box.resize(box.sizeHint() + QSize(20, 0));
+    // The ampersand is shown, not taken as a mnemonic.
+    QCOMPARE(box.text(), QString("A && B"));
+    QVERIFY(box.toolTip().isEmpty());
+    QCOMPARE(box.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    QCOMPARE(box.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+
+    const QString longText = "Last-Matrix & Vergleich mit einem sehr langen Titel";
+    box.setFullText(longText);
+    box.resize(box.minimumSizeHint().width() + 30, box.height());
+    QVERIFY(box.text().endsWith(QChar(0x2026)));
+    QVERIFY(!box.text().contains("& ") || box.text().contains("&& "));
+    QCOMPARE(box.toolTip(), longText);
+    QVERIFY(box.minimumSizeHint().width() < box.sizeHint().width());
+}
+
+void TestWidgets::elidedComboBox()
+{
+    ElidedComboBox box;
+    box.show();
+    const QString text = "Antriebsregler mit einer sehr langen Typenbezeichnung 4711";
+    box.addItem(text);
+    box.resize(box.fontMetrics().horizontalAdvance(text) + 120, box.sizeHint().height());
+    QCOMPARE(box.displayText(), text);
+    QVERIFY(!box.isTextElided());
+
+    box.resize(80, box.height());
+    QVERIFY(box.isTextElided());
+    QVERIFY(box.displayText().endsWith(QChar(0x2026)));
+
+    box.setCurrentIndex(-1);
+    box.setPlaceholderText("Wählen");
+    box.resize(200, box.height());
+    QCOMPARE(box.displayText(), QString("Wählen"));
+    box.grab();  // paints without complaint, placeholder included
+}
+
+void TestWidgets::limitedTyping_data()
+{
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("length");
+    QTest::newRow("room left") << 490 << "abc" << 493;
+    QTest::newRow("full stays unchanged") << 500 << "x" << 500;
+    QTest::newRow("fills up to the limit") << 498 << "wxyz" << 500;
+}
+
+void TestWidgets::limitedTyping()
+{
+    QFETCH(int, initial);
+    QFETCH(QString, typed);
+    QFETCH(int, length);
+    LimitedTextEdit edit(500);
+    const QString start(initial, QLatin1Char('a'));
+    edit.setPlainText(start);
+    edit.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&edit, typed);
+    QCOMPARE(edit.toPlainText().size(), length);
+    QVERIFY(edit.toPlainText().startsWith(start));
+    if (initial == 500)
+        QCOMPARE(edit.toPlainText(), start);
+}
+
+void TestWidgets::limitedPasting_data()
+{
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("inserted");
+    const QString twenty = "0123456789ABCDEFGHIJ";
+    QTest::newRow("over a selection of 10 in a full edit") << 500 << 10 << twenty << twenty.left(10);
+    QTest::newRow("into a full edit") << 500 << 0 << twenty << QString();
+    QTest::newRow("room for all") << 100 << 0 << twenty << twenty;
+    // A surrogate pair that would be split at the limit is left out as a whole.
+    QTest::newRow("pair not split") << 499 << 0 << QString::fromUtf8("\xF0\x9F\x98\x80") << QString();
+}
+
+void TestWidgets::limitedPasting()
+{
+    QFETCH(int, initial);
+    QFETCH(int, selected);
+    QFETCH(QString, pasted);
+    QFETCH(QString, inserted);
+    LimitedTextEdit edit(500);
+    edit.setPlainText(QString(initial, QLatin1Char('a')));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(selected, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    QApplication::clipboard()->setText(pasted);
+    edit.paste();
+    QCOMPARE(edit.toPlainText(), inserted + QString(initial - selected, QLatin1Char('a')));
+    QVERIFY(edit.toPlainText().size() <= 500);
+}
+
+void TestWidgets::limitedToolTipAndTab()
+{
+    LimitedTextEdit edit(500);
+    QVERIFY(edit.toolTip().contains("500"));
+    QVERIFY(edit.tabChangesFocus());
+    // Non-text data is ignored.
+    auto *image = new QMimeData;
+    image->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(image);
+    edit.paste();
+    QVERIFY(edit.toPlainText().isEmpty());
+}
+
+void TestWidgets::numericEscapeAndReturn_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("invalid and Escape") << "99" << int(Qt::Key_Escape) << "12" << false;
+    QTest::newRow("valid and Return") << "5" << int(Qt::Key_Return) << "125" << false;
+    QTest::newRow("invalid and Return") << "99" << int(Qt::Key_Return) << "1299" << true;
+    QTest::newRow("valid and Escape") << "5" << int(Qt::Key_Escape) << "12" << false;
+}
+
+void TestWidgets::numericEscapeAndReturn()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    QFETCH(bool, red);
+    QDoubleValidator validator(0.0, 1000.0, 3);
+    validator.setNotation(QDoubleValidator::StandardNotation);
+    NumericLineEdit edit("12", &validator, "Nm");
+    QCOMPARE(edit.toolTip(), QString("%1\u00A0Nm .. %2\u00A0Nm")
+                                 .arg(QLocale::system().toString(0.0), QLocale::system().toString(1000.0, 'g', 6)));
+    const QColor normalText = edit.palette().color(QPalette::Active, QPalette::Text);
+    QSignalSpy edited(&edit, &QLineEdit::textEdited);
+    QSignalSpy returned(&edit, &QLineEdit::returnPressed);
+    edit.setCursorPosition(2);
+    QTest::keyClicks(&edit, typed);
+    QVERIFY(edit.isEditing());
+    QCOMPARE(edit.savedText(), QString("12"));
+    QCOMPARE(edit.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::blue));
+    QTest::keyClick(&edit, Qt::Key(key));
+    QCOMPARE(edit.text(), result);
+    QVERIFY(!edit.isEditing());
+    QCOMPARE(returned.count(), 0);  // Return ends the edit and goes no further
+    QCOMPARE(edit.palette().color(QPalette::Active, QPalette::Text), red ? QColor(Qt::red) : normalText);
+    if (key == Qt::Key_Escape)
+        QCOMPARE(edited.last().first().toString(), QString("12"));
+
+    // Escape outside an edit brings back the saved value only while the text is invalid.
+    if (red) {
+        QTest::keyClick(&edit, Qt::Key_Escape);
+        QCOMPARE(edit.text(), QString("12"));
+    }
+}
+
+void TestWidgets::numericDisplayOnly()
+{
+    QDoubleValidator validator(-5.0, 5.0, 2);
+    NumericLineEdit edit("1", &validator, QString());
+    QVERIFY(!edit.toolTip().isEmpty());
+    edit.setDisplayOnly(true);
+    QVERIFY(edit.isReadOnly());
+    QVERIFY(!edit.hasFrame());
+    QCOMPARE(edit.focusPolicy(), Qt::NoFocus);
+    QVERIFY(edit.toolTip().isEmpty());
+    QCOMPARE(edit.styleSheet(), QString("QLineEdit { background: transparent; }"));
+    edit.setDisplayOnly(false);
+    QVERIFY(!edit.isReadOnly());
+    QCOMPARE(edit.focusPolicy(), Qt::StrongFocus);
+    QVERIFY(edit.styleSheet().isEmpty());
+    QVERIFY(!edit.toolTip().isEmpty());
+}
+
+QTEST_MAIN(TestWidgets)
+#include "tst_widgets.moc"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Screenshots of the main window with a sample project in German, English and French.
+#
+#   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
+#
+# BUILD_DIR must be configured with -DKELVANE_BUILD_TESTS=ON (default: build); the PNGs go
+# to OUTPUT_DIR (default: screens). The program runs under its own Xvfb server with a
+# private home and settings folder, so no real settings are touched.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(realpath -m "${1:-$root/build}")"
+out="$(realpath -m "${2:-$root/screens}")"
+
+cmake --build "$build" --target kelvane_screenshots
+sandbox="$(mktemp -d)"
+trap 'rm -rf "$sandbox"' EXIT
+mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/runtime" "$out"
+chmod 700 "$sandbox/runtime"
+HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
+TMPDIR="$sandbox" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tests/app/kelvane_screenshots" "$out"
