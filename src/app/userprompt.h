@@ -50,6 +50,16 @@ public:
         QString description;  // in: proposal, out: the accepted description
     };
 
+    struct SettingsRequest
+    {
+        QSharedPointer<LoadMatrixJson> loadMatrix;
+        size_t loadMatrixIndex = 0;
+        bool hasComparisonMarks = false;  // mirroring would delete marks in the comparison
+        bool mirrored = false;            // in: current state, out: the choice
+        QString title;
+        QString description;
+    };
+
     virtual ~UserPrompt();
 
     // Shows a modal message box; returns the button that closed it (Cancel or NoButton
@@ -60,6 +70,9 @@ public:
     virtual QString saveFile(const FileRequest &request) = 0;
     // The title dialog for a newly imported load matrix. True when accepted.
     virtual bool editLoadMatrixTitle(TitleRequest &request) = 0;
+    // The settings dialog of a filled slot (mirroring, title, description). True when
+    // accepted.
+    virtual bool editLoadMatrixSettings(SettingsRequest &request) = 0;
 
     // The prompt in force. Without an installed one, real dialogs.
     static UserPrompt &instance();

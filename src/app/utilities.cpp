@@ -193,6 +193,6 @@ QString truncateWithLog(const QString &text, int n, const QString &what)
 {
     const QString result = truncateText(text, n);
     if (result.size() != text.size())
-        qWarning() << "Project file:" << what << "truncated from" << text.size() << "to" << n << "characters";
+        qWarning().noquote() << "Project file:" << what << "truncated from" << text.size() << "to" << n << "characters";
     return result;
 }

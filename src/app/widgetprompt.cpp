@@ -1,6 +1,7 @@
 #include "widgetprompt.h"
 
-#include "simpletitledialog.h"
+#include "projectview/lmdescriptionui.h"
+#include "projectview/loadmatrixsettingsui.h"
 #include "utilities.h"
 
 #include <QFileDialog>
@@ -50,12 +51,27 @@ QString WidgetPrompt::saveFile(const FileRequest &request)
 
 bool WidgetPrompt::editLoadMatrixTitle(TitleRequest &request)
 {
-    SimpleTitleDialog dialog(dialogParent());
+    LMDescriptionUI dialog(dialogParent());
     dialog.setWindowTitle(request.windowTitle);
+    dialog.setTitle(request.title);
+    dialog.setDescription(request.description);
+    dialog.setLoadMatrix(request.loadMatrix);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.title = dialog.title();
+    request.description = dialog.description();
+    return true;
+}
+
+bool WidgetPrompt::editLoadMatrixSettings(SettingsRequest &request)
+{
+    LoadMatrixSettingsUI dialog(request.hasComparisonMarks, dialogParent());
+    dialog.setMirrored(request.mirrored);
     dialog.setTitle(request.title);
     dialog.setDescription(request.description);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    request.mirrored = dialog.mirrored();
     request.title = dialog.title();
     request.description = dialog.description();
     return true;

@@ -11,4 +11,5 @@ public:
     QStringList openFiles(const FileRequest &request) override;
     QString saveFile(const FileRequest &request) override;
     bool editLoadMatrixTitle(TitleRequest &request) override;
+    bool editLoadMatrixSettings(SettingsRequest &request) override;
 };

@@ -1,10 +1,14 @@
 #include "kelvane.h"
 
+#include "app/menubarhandler.h"
 #include "app/rangedsetting.h"
 #include "app/userprompt.h"
 #include "app/utilities.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "platform/projectfilelock.h"
+#include "projectview/loadbar.h"
+#include "projectview/loadmatrixsettings.h"
+#include "projectview/titledescription.h"
 #include "saveloader.h"
 
 #include <QApplication>
@@ -55,10 +59,17 @@ Kelvane::Kelvane(QWidget *parent)
     m_baseTranslator = new QTranslator(this);
 
     QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-    loadLanguage(settings.value(QStringLiteral("language")).toString());
+    const QString language = settings.value(QStringLiteral("language")).toString();
+    m_pMenuBarHandler = new MenuBarHandler(count, this);
+    loadLanguage(language);
 
     m_pSaveLoader = new SaveLoader(this);
     connect(m_pSaveLoader, &SaveLoader::projectFileNameChanged, this, &Kelvane::updateUI);
+    connect(m_pMenuBarHandler, &MenuBarHandler::exportLoadMatrixRequested, this, [this](size_t loadMatrixIndex) {
+        const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
+        if (m_pLMSettings && lm)
+            m_pSaveLoader->exportLoadMatrix(m_pLMSettings->title(loadMatrixIndex), lm);
+    });
 }
 
 Kelvane::~Kelvane()
@@ -68,17 +79,34 @@ Kelvane::~Kelvane()
 
 void Kelvane::initialize()
 {
+    const size_t count = m_pLmJson.size();
     m_hasLoadMatrix = false;
     m_hasSecondLoadMatrix = false;
+    m_pLMSettings = new LoadMatrixSettings(count, this);
+    m_pMenuBarHandler->resetExportNames();
+    connect(m_pLMSettings, &LoadMatrixSettings::titleDescriptionChanged, this, &Kelvane::updateExportNames);
+    m_pLoadBar = new LoadBar(count, this);
+    connect(this, &Kelvane::showLoadMatrix, m_pLoadBar, &LoadBar::showLoadButton);
+    m_pTitleDescription = new TitleDescription(m_pLMSettings, count, this);
+    connect(m_pLMSettings, &LoadMatrixSettings::titleDescriptionChanged, m_pTitleDescription,
+            &TitleDescription::updateLMTitleDescription);
     clearSlots();
-    m_initialized = true;
     emit createNew();
     takeSnapshot();
 }
 
 void Kelvane::resetProject()
 {
-    m_initialized = false;
+    if (m_pTitleDescription)
+        disconnect(m_pLMSettings, nullptr, m_pTitleDescription, nullptr);
+    if (m_pLoadBar)
+        disconnect(this, &Kelvane::showLoadMatrix, m_pLoadBar, nullptr);
+    delete m_pLoadBar;
+    m_pLoadBar = nullptr;
+    delete m_pTitleDescription;
+    m_pTitleDescription = nullptr;
+    delete m_pLMSettings;
+    m_pLMSettings = nullptr;
     clearSlots();
     emit reset();
 }
@@ -121,6 +149,10 @@ QJsonObject Kelvane::toJson() const
         settings.append(lm->settingsJson());
     }
     QJsonObject document;
+    if (m_pTitleDescription)
+        document.insert(QStringLiteral("m_pTitleDescription"), m_pTitleDescription->toJson());
+    if (m_pLMSettings)
+        document.insert(QStringLiteral("m_pLMSettings"), m_pLMSettings->toJson());
     document.insert(QStringLiteral("m_pLmJson"), matrices);
     document.insert(QStringLiteral("m_pLmJsonSettings"), settings);
     document.insert(QStringLiteral("version"), QStringLiteral("V " KELVANE_VERSION_TEXT));
@@ -131,7 +163,7 @@ QJsonObject Kelvane::toJson() const
 
 QJsonObject Kelvane::comparableJson() const
 {
-    if (!m_initialized)
+    if (!m_pLMSettings || !m_pTitleDescription)
         return QJsonObject();
     QJsonObject document = toJson();
     document.remove(QStringLiteral("version"));
@@ -145,6 +177,10 @@ void Kelvane::fromJson(const QJsonObject &object)
     const QJsonArray settings = object.value(QStringLiteral("m_pLmJsonSettings")).toArray();
     for (qsizetype i = 0; i < matrices.size() && size_t(i) < m_pLmJson.size(); ++i)
         setLoadMatrix(size_t(i), matrices.at(i).toObject(), settings.at(i).toObject());
+    if (m_pLMSettings)
+        m_pLMSettings->fromJson(object.value(QStringLiteral("m_pLMSettings")).toObject());
+    if (m_pTitleDescription)
+        m_pTitleDescription->fromJson(object.value(QStringLiteral("m_pTitleDescription")).toObject());
 }
 
 // --- Slots -------------------------------------------------------------------------------
@@ -175,9 +211,13 @@ void Kelvane::setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJso
 
 void Kelvane::refreshSlot(size_t loadMatrixIndex)
 {
-    // The tab models take the slot's matrix here, in the order viewer, slot bar, system
-    // ranges, comparison, slot settings, title view.
-    Q_UNUSED(loadMatrixIndex);
+    const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
+    if (m_pLoadBar)
+        m_pLoadBar->enableSettings(loadMatrixIndex);
+    if (m_pLMSettings)
+        m_pLMSettings->setLoadMatrix(loadMatrixIndex, lm);
+    if (m_pTitleDescription)
+        m_pTitleDescription->setLoadMatrix(loadMatrixIndex, lm);
 }
 
 void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
@@ -192,7 +232,13 @@ bool Kelvane::askTitle(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJs
     request.windowTitle = matrix->fileName();
     request.loadMatrix = matrix;
     request.loadMatrixIndex = loadMatrixIndex;
-    return UserPrompt::instance().editLoadMatrixTitle(request);
+    if (!UserPrompt::instance().editLoadMatrixTitle(request))
+        return false;
+    if (m_pLMSettings) {
+        m_pLMSettings->setTitle(request.title, loadMatrixIndex);
+        m_pLMSettings->setDescription(request.description, loadMatrixIndex);
+    }
+    return true;
 }
 
 void Kelvane::addFileLoadMatrix(size_t loadMatrixIndex)
@@ -245,10 +291,21 @@ void Kelvane::openLoadMatrix(QString loadMatrixPath, size_t loadMatrixIndex)
 
 void Kelvane::editLoadMatrixSettings(size_t loadMatrixIndex)
 {
-    // The slot settings dialog belongs to the project view; without it there is nothing
-    // to edit.
-    if (loadMatrixIndex >= m_pLmJson.size() || !m_pLmJson[loadMatrixIndex])
+    if (loadMatrixIndex >= m_pLmJson.size() || !m_pLmJson[loadMatrixIndex] || !m_pLMSettings)
         return;
+    UserPrompt::SettingsRequest request;
+    request.loadMatrix = m_pLmJson[loadMatrixIndex];
+    request.loadMatrixIndex = loadMatrixIndex;
+    request.mirrored = m_pLMSettings->isMirrored(loadMatrixIndex);
+    request.title = m_pLMSettings->title(loadMatrixIndex);
+    request.description = m_pLMSettings->description(loadMatrixIndex);
+    // The comparison tab reports its marks here once it exists; until then there are none.
+    request.hasComparisonMarks = false;
+    if (!UserPrompt::instance().editLoadMatrixSettings(request))
+        return;
+    m_pLMSettings->setMirrored(request.mirrored, loadMatrixIndex);
+    m_pLMSettings->setTitle(request.title, loadMatrixIndex);
+    m_pLMSettings->setDescription(request.description, loadMatrixIndex);
     updateModifiedState();
 }
 
@@ -262,7 +319,16 @@ void Kelvane::takeSnapshot()
 
 void Kelvane::addCurrentFileToRecent()
 {
-    // The recent projects list belongs to the menu; nothing to record without it.
+    // An untitled project has an empty file name, which the list ignores.
+    m_pMenuBarHandler->addRecentProject(m_pSaveLoader->projectFileName());
+}
+
+void Kelvane::updateExportNames()
+{
+    if (!m_pLMSettings)
+        return;
+    for (size_t i = 0; i < m_pLmJson.size(); ++i)
+        m_pMenuBarHandler->setExportName(m_pLMSettings->title(i), i);
 }
 
 bool Kelvane::maybeSave()
@@ -321,11 +387,20 @@ void Kelvane::openProject()
 
 void Kelvane::showNotFound(const QString &path)
 {
-    UserPrompt::ask(UserPrompt::Icon::Warning, tr("Projekt öffnen", "MessageBox title"),
-                    tr("Projekt %1 wurde nicht gefunden.\nDie Datei wurde möglicherweise verschoben, umbenannt "
-                       "oder gelöscht, oder das Laufwerk ist nicht erreichbar.",
-                       "MessageBox text")
-                        .arg(nativePath(path)));
+    const QString title = tr("Projekt öffnen", "MessageBox title");
+    const QString text = tr("Projekt %1 wurde nicht gefunden.\nDie Datei wurde möglicherweise verschoben, umbenannt "
+                            "oder gelöscht, oder das Laufwerk ist nicht erreichbar.",
+                            "MessageBox text")
+                             .arg(nativePath(path));
+    if (!m_pMenuBarHandler->containsRecentProject(path)) {
+        UserPrompt::ask(UserPrompt::Icon::Warning, title, text);
+        return;
+    }
+    const UserPrompt::Button answer = UserPrompt::ask(
+        UserPrompt::Icon::Warning, title, text, UserPrompt::Yes | UserPrompt::No, UserPrompt::Yes,
+        tr("Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?", "MessageBox text"));
+    if (answer == UserPrompt::Yes)
+        m_pMenuBarHandler->removeRecentProject(path);
 }
 
 void Kelvane::openProject(QString ProjectPath)
@@ -435,6 +510,8 @@ void Kelvane::loadLanguage(const QString &languageCode)
 void Kelvane::changeLanguage(QString languageCode)
 {
     loadLanguage(languageCode);
+    if (m_pTitleDescription)
+        emit m_pTitleDescription->updateUI();
     emit updateUI();
 }
 

@@ -7,8 +7,12 @@
 #include <QWidget>
 #include <vector>
 
+class LoadBar;
 class LoadMatrixJson;
+class LoadMatrixSettings;
+class MenuBarHandler;
 class QTranslator;
+class TitleDescription;
 class SaveLoader;
 
 // The document controller: owns the load matrix slots of the open project, the storage
@@ -34,6 +38,12 @@ public:
 
     QSharedPointer<LoadMatrixJson> loadMatrix(size_t loadMatrixIndex) const;
     SaveLoader *saveLoader() const { return m_pSaveLoader; }
+    // The model of the menu bar: recent projects, export names, language.
+    MenuBarHandler *menuBarHandler() const { return m_pMenuBarHandler; }
+    // The per-project models; none between reset and initialisation.
+    LoadMatrixSettings *loadMatrixSettings() const { return m_pLMSettings; }
+    TitleDescription *titleDescription() const { return m_pTitleDescription; }
+    LoadBar *loadBar() const { return m_pLoadBar; }
 
     QJsonObject toJson() const;
     void fromJson(const QJsonObject &object);
@@ -73,6 +83,8 @@ private:
     void showNotFound(const QString &path);
     void takeSnapshot();
     void addCurrentFileToRecent();
+    // Offers every titled slot in the export menu under its title.
+    void updateExportNames();
     void clearSlots();
 
     std::vector<QSharedPointer<LoadMatrixJson>> m_pLmJson;
@@ -81,9 +93,12 @@ private:
     QTranslator *m_appTranslator = nullptr;
     QTranslator *m_baseTranslator = nullptr;
     SaveLoader *m_pSaveLoader = nullptr;
+    MenuBarHandler *m_pMenuBarHandler = nullptr;
+    LoadMatrixSettings *m_pLMSettings = nullptr;
+    TitleDescription *m_pTitleDescription = nullptr;
+    LoadBar *m_pLoadBar = nullptr;
     bool m_hasLoadMatrix = false;
     bool m_hasSecondLoadMatrix = false;
-    bool m_initialized = false;
     QJsonObject m_savedSnapshot;
     bool m_modified = false;
 };

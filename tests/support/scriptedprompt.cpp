@@ -43,6 +43,11 @@ bool RefusingPrompt::editLoadMatrixTitle(TitleRequest &request)
     refuse(request.windowTitle);
 }
 
+bool RefusingPrompt::editLoadMatrixSettings(SettingsRequest &request)
+{
+    refuse(QStringLiteral("settings of slot %1").arg(request.loadMatrixIndex));
+}
+
 ScriptedPrompt::ScriptedPrompt()
 {
     m_previous = UserPrompt::setInstance(this);
@@ -89,6 +94,20 @@ bool ScriptedPrompt::editLoadMatrixTitle(TitleRequest &request)
     const TitleAnswer answer = titles.dequeue();
     if (!answer.accept)
         return false;
+    request.title = answer.title;
+    request.description = answer.description;
+    return true;
+}
+
+bool ScriptedPrompt::editLoadMatrixSettings(SettingsRequest &request)
+{
+    settingsRequests.append(request);
+    if (settings.isEmpty())
+        return false;
+    const SettingsAnswer answer = settings.dequeue();
+    if (!answer.accept)
+        return false;
+    request.mirrored = answer.mirrored;
     request.title = answer.title;
     request.description = answer.description;
     return true;

@@ -27,18 +27,29 @@ public:
         QString description;
     };
     QQueue<TitleAnswer> titles;
+    // A settings dialog answer: accepted with these values, or rejected.
+    struct SettingsAnswer
+    {
+        bool accept = true;
+        bool mirrored = false;
+        QString title;
+        QString description;
+    };
+    QQueue<SettingsAnswer> settings;
 
     // What was asked.
     QList<Message> messages;
     QList<FileRequest> openRequests;
     QList<FileRequest> saveRequests;
     QList<TitleRequest> titleRequests;
+    QList<SettingsRequest> settingsRequests;
 
     Button message(const Message &message) override;
     QString openFile(const FileRequest &request) override;
     QStringList openFiles(const FileRequest &request) override;
     QString saveFile(const FileRequest &request) override;
     bool editLoadMatrixTitle(TitleRequest &request) override;
+    bool editLoadMatrixSettings(SettingsRequest &request) override;
 
     // Texts of all messages shown so far.
     QStringList messageTexts() const;
@@ -57,4 +68,5 @@ public:
     QStringList openFiles(const FileRequest &request) override;
     QString saveFile(const FileRequest &request) override;
     bool editLoadMatrixTitle(TitleRequest &request) override;
+    bool editLoadMatrixSettings(SettingsRequest &request) override;
 };

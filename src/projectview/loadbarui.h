@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class ElidedLabel;
+class LoadBar;
+class LoadMatrixSettings;
+class QPushButton;
+
+// The row of slot buttons: per slot an import button and a settings button, and the slot
+// title below them.
+class LoadBarUI : public QWidget
+{
+    Q_OBJECT
+public:
+    LoadBarUI(LoadBar *model, LoadMatrixSettings *settings, QWidget *parent = nullptr);
+
+    QPushButton *loadButton(size_t loadMatrixIndex) const;
+    QPushButton *settingsButton(size_t loadMatrixIndex) const;
+    QString titleText(size_t loadMatrixIndex) const;
+
+signals:
+    void loadClicked(size_t loadMatrixIndex);
+    void settingsClicked(size_t loadMatrixIndex);
+
+public slots:
+    void updateVisibility();
+    void updateUIText();
+
+private:
+    void updateTitle(size_t loadMatrixIndex);
+
+    struct SlotButtons
+    {
+        QPushButton *load = nullptr;
+        QPushButton *settings = nullptr;
+        ElidedLabel *title = nullptr;
+    };
+
+    QPointer<LoadBar> m_model;  // the model may go before its view on a project reset
+    QPointer<LoadMatrixSettings> m_settings;
+    std::vector<SlotButtons> m_slots;
+};

@@ -1,0 +1,134 @@
+#include "titledescriptionui.h"
+
+#include "app/elidedlabel.h"
+#include "app/limitedtextedit.h"
+#include "app/utilities.h"
+#include "titledescription.h"
+#include "vantorinformation.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+TitleDescriptionUI::TitleDescriptionUI(TitleDescription *model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    setProperty("HelpId", QStringLiteral("ProjectViewTab"));
+    auto *grid = new QGridLayout(this);
+
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setStyleSheet(formLabelStyle());
+    m_title = new QLineEdit(this);
+    m_title->setMaxLength(TitleDescription::kTitleLimit);
+    m_title->setToolTip(maxLengthToolTip(TitleDescription::kTitleLimit));
+    m_title->setStyleSheet(lineEditStyle());
+    grid->addWidget(m_titleLabel, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_title, 0, 1);
+
+    m_descriptionLabel = new QLabel(this);
+    m_descriptionLabel->setStyleSheet(formLabelStyle());
+    m_descriptionLabel->setContentsMargins(0, 10, 0, 0);
+    m_description = new LimitedTextEdit(TitleDescription::kDescriptionLimit, this);
+    m_description->setAcceptRichText(false);
+    m_description->setStyleSheet(textEditStyle());
+    grid->addWidget(m_descriptionLabel, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(m_description, 1, 1);
+
+    m_slotsLabel = new QLabel(this);
+    m_slotsLabel->setStyleSheet(formLabelStyle());
+    grid->addWidget(m_slotsLabel, 2, 0, Qt::AlignLeft | Qt::AlignTop);
+    auto *slotGrid = new QGridLayout;
+    grid->addLayout(slotGrid, 2, 1);
+    grid->setRowStretch(1, 1);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+
+    m_columns.resize(model->slotCount());
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        SlotColumn &c = m_columns[i];
+        const int column = int(i);
+        c.title = new ElidedLabel(QString(), this);
+        c.title->setStyleSheet(slotLabelStyle(i));
+        c.description = new QLabel(this);
+        c.description->setWordWrap(true);
+        c.description->setTextFormat(Qt::PlainText);
+        c.information = new VantorInformation(this);
+        slotGrid->addWidget(c.title, 1, column, Qt::AlignLeft | Qt::AlignTop);
+        slotGrid->addWidget(c.description, 2, column, Qt::AlignLeft | Qt::AlignTop);
+        slotGrid->addWidget(c.information, 3, column, Qt::AlignTop);
+        slotGrid->setColumnStretch(column, 1);
+    }
+    slotGrid->setRowStretch(4, 1);
+
+    connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_model)
+            m_model->setTitle(text);
+    });
+    connect(m_description, &LimitedTextEdit::textChanged, this, [this] {
+        if (m_model)
+            m_model->setDescription(m_description->toPlainText());
+    });
+    connect(model, &TitleDescription::titleDescriptionChanged, this, &TitleDescriptionUI::updateTitleDescription);
+    connect(model, &TitleDescription::updateLMTitleDescriptionUI, this, &TitleDescriptionUI::updateLMTitleDescription);
+    connect(model, &TitleDescription::updateLoadMatrix, this, &TitleDescriptionUI::updateVantorInformation);
+    connect(model, &TitleDescription::updateUI, this, &TitleDescriptionUI::updateUIText);
+
+    updateUIText();
+    updateTitleDescription();
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        updateLMTitleDescription(i);
+        updateVantorInformation(i);
+    }
+}
+
+VantorInformation *TitleDescriptionUI::information(size_t loadMatrixIndex) const
+{
+    return loadMatrixIndex < m_columns.size() ? m_columns[loadMatrixIndex].information : nullptr;
+}
+
+QString TitleDescriptionUI::slotTitleText(size_t loadMatrixIndex) const
+{
+    return loadMatrixIndex < m_columns.size() ? m_columns[loadMatrixIndex].title->fullText() : QString();
+}
+
+QString TitleDescriptionUI::slotDescriptionText(size_t loadMatrixIndex) const
+{
+    return loadMatrixIndex < m_columns.size() ? m_columns[loadMatrixIndex].description->text() : QString();
+}
+
+void TitleDescriptionUI::updateUIText()
+{
+    m_titleLabel->setText(tr("Bezeichnung", "Label"));
+    m_descriptionLabel->setText(tr("Beschreibung", "Label"));
+    m_slotsLabel->setText(tr("Last-Matrizen", "Label"));
+    m_title->setPlaceholderText(tr("Hier Bezeichnung einfügen", "Placeholder"));
+    m_description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
+    for (const SlotColumn &c : m_columns)
+        c.information->retranslate();
+}
+
+void TitleDescriptionUI::updateLMTitleDescription(size_t loadMatrixIndex)
+{
+    if (!m_model || loadMatrixIndex >= m_columns.size())
+        return;
+    m_columns[loadMatrixIndex].title->setFullText(m_model->slotTitle(loadMatrixIndex));
+    m_columns[loadMatrixIndex].description->setText(m_model->slotDescription(loadMatrixIndex));
+}
+
+void TitleDescriptionUI::updateVantorInformation(size_t loadMatrixIndex)
+{
+    if (m_model && loadMatrixIndex < m_columns.size())
+        m_columns[loadMatrixIndex].information->setLoadMatrix(m_model->loadMatrix(loadMatrixIndex));
+}
+
+void TitleDescriptionUI::updateTitleDescription()
+{
+    if (!m_model)
+        return;
+    if (m_title->text() != m_model->title())
+        m_title->setText(m_model->title());
+    if (m_description->toPlainText() != m_model->description())
+        m_description->setPlainText(m_model->description());
+}

@@ -1,0 +1,93 @@
+#include "vantorinformation.h"
+
+#include "loadmatrix/loadmatrixjson.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+VantorInformation::VantorInformation(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setProperty("HelpId", QStringLiteral("InfoView"));
+    auto *outer = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 1);
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    for (int row = 0; row < RowCount; ++row) {
+        if (row == Separator) {
+            m_separator = new QFrame(this);
+            m_separator->setFrameShape(QFrame::HLine);
+            m_separator->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(m_separator, row, 0, 1, 2);
+            continue;
+        }
+        m_labels[row] = new QLabel(this);
+        m_values[row] = new QLabel(this);
+        m_values[row]->setWordWrap(true);
+        m_values[row]->setTextFormat(Qt::PlainText);
+        m_values[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(m_labels[row], row, 0, Qt::AlignTop | Qt::AlignLeft);
+        grid->addWidget(m_values[row], row, 1, Qt::AlignTop | Qt::AlignLeft);
+    }
+    retranslate();
+    hide();
+}
+
+void VantorInformation::retranslate()
+{
+    m_labels[DriveController]->setText(tr("Antriebsregler", "Label"));
+    m_labels[Motor]->setText(tr("Motor", "Label"));
+    m_labels[Gearmotor]->setText(tr("Getriebe", "Label"));
+    m_labels[Username]->setText(tr("Benutzername", "Label"));
+    m_labels[Email]->setText(tr("E-Mail", "Label"));
+    m_labels[Company]->setText(tr("Unternehmen", "Label"));
+    m_labels[Comment]->setText(tr("Kommentar", "Label"));
+    m_labels[Date]->setText(tr("Datum", "Label"));
+}
+
+void VantorInformation::setRow(Row row, const QString &value)
+{
+    m_values[row]->setText(value);
+    const bool shown = !value.isEmpty();
+    m_labels[row]->setVisible(shown);
+    m_values[row]->setVisible(shown);
+}
+
+void VantorInformation::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &lm)
+{
+    m_lm = lm;
+    if (!lm || lm->isEmpty()) {
+        hide();
+        return;
+    }
+    setRow(DriveController, lm->driveControllerType());
+    setRow(Motor, lm->motorType());
+    setRow(Gearmotor, lm->gearmotorType());
+    const bool typesShown = !lm->driveControllerType().isEmpty() || !lm->motorType().isEmpty() ||
+                            !lm->gearmotorType().isEmpty();
+    const bool complete = !lm->vantorUsername().isEmpty() && !lm->vantorEmail().isEmpty() &&
+                          !lm->vantorCompany().isEmpty() && !lm->vantorDate().isEmpty();
+    setRow(Username, complete ? lm->vantorUsername() : QString());
+    setRow(Email, complete ? lm->vantorEmail() : QString());
+    setRow(Company, complete ? lm->vantorCompany() : QString());
+    setRow(Comment, complete ? lm->vantorComment() : QString());
+    setRow(Date, complete ? lm->vantorDate() : QString());
+    m_separator->setVisible(typesShown && complete);
+    setVisible(typesShown || complete);
+}
+
+bool VantorInformation::isRowShown(Row row) const
+{
+    if (row == Separator)
+        return !m_separator->isHidden();
+    return row >= 0 && row < RowCount && !m_values[row]->isHidden();
+}
+
+QString VantorInformation::value(Row row) const
+{
+    return row >= 0 && row < RowCount && m_values[row] ? m_values[row]->text() : QString();
+}

@@ -1,0 +1,481 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="de">
+    <context>
+        <name>Kelvane</name>
+        <message>
+            <source>Projekt</source>
+            <comment>Tab</comment>
+            <translation>Projekt</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrix importieren</translation>
+        </message>
+        <message>
+            <source>Datei ist keine gültige Last-Matrix.</source>
+            <comment>MessageBox text</comment>
+            <translation>Datei ist keine gültige Last-Matrix.</translation>
+        </message>
+        <message>
+            <source>Projekt wurde geändert</source>
+            <comment>MessageBox title</comment>
+            <translation>Projekt wurde geändert</translation>
+        </message>
+        <message>
+            <source>Sollen die Änderungen am Projekt gespeichert werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Sollen die Änderungen am Projekt gespeichert werden?</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>MessageBox title</comment>
+            <translation>Projekt öffnen</translation>
+        </message>
+        <message>
+            <source>Projekt %1 wurde nicht gefunden.
+Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das Laufwerk ist nicht erreichbar.</source>
+            <comment>MessageBox text</comment>
+            <translation>Projekt %1 wurde nicht gefunden.
+Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das Laufwerk ist nicht erreichbar.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 ist bereits geöffnet.</source>
+            <comment>MessageBox text</comment>
+            <translation>Projekt %1 ist bereits geöffnet.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht geöffnet werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</source>
+            <comment>MessageBox text</comment>
+            <translation>Projekt %1 kann nicht geöffnet werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht geöffnet werden, da der Zugriff auf die Datei verweigert wurde.</source>
+            <comment>MessageBox text</comment>
+            <translation>Projekt %1 kann nicht geöffnet werden, da der Zugriff auf die Datei verweigert wurde.</translation>
+        </message>
+        <message>
+            <source>Die Projektdatei %1 konnte nicht gelesen werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Projektdatei %1 konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Die Datei %1 ist keine gültige Projektdatei (*.kvn).</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Datei %1 ist keine gültige Projektdatei (*.kvn).</translation>
+        </message>
+        <message>
+            <source>Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).</source>
+            <comment>MessageBox text</comment>
+            <translation>Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).</translation>
+        </message>
+        <message>
+            <source>Das Projekt enthält %1 Last-Matrizen, die Anzahl der erlaubten Last-Matrizen ist auf %2 begrenzt. Es wird nur die Anzahl der erlaubten Last-Matrizen ins Projekt geladen. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Das Projekt enthält %1 Last-Matrizen, die Anzahl der erlaubten Last-Matrizen ist auf %2 begrenzt. Es wird nur die Anzahl der erlaubten Last-Matrizen ins Projekt geladen. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</translation>
+        </message>
+        <message>
+            <source>Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</translation>
+        </message>
+    </context>
+    <context>
+        <name>KelvaneUI</name>
+        <message>
+            <source>3D-Last-Matrix</source>
+            <comment>Tab</comment>
+            <translation>3D-Last-Matrix</translation>
+        </message>
+        <message>
+            <source>Systembereiche</source>
+            <comment>Tab</comment>
+            <translation>Systembereiche</translation>
+        </message>
+        <message>
+            <source>Vergleich</source>
+            <comment>Tab</comment>
+            <translation>Vergleich</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMDescriptionUI</name>
+        <message>
+            <source>Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Bezeichnung</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Beschreibung</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadBarUI</name>
+        <message>
+            <source>Last-Matrix importieren…</source>
+            <comment>Button</comment>
+            <translation>Last-Matrix importieren…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixSettingsUI</name>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Window title</comment>
+            <translation>Last-Matrix</translation>
+        </message>
+        <message>
+            <source>Um Mittelpunkt spiegeln</source>
+            <comment>Checkbox</comment>
+            <translation>Um Mittelpunkt spiegeln</translation>
+        </message>
+        <message>
+            <source>Last-Matrix spiegeln</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrix spiegeln</translation>
+        </message>
+        <message>
+            <source>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem spiegeln?</source>
+            <comment>MessageBox text</comment>
+            <translation>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem spiegeln?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuBarHandler</name>
+        <message>
+            <source>Achse über die Zeit (Alterung)</source>
+            <comment>Menu item</comment>
+            <translation>Achse über die Zeit (Alterung)</translation>
+        </message>
+        <message>
+            <source>Achse in typgleichen Maschinen (Flottenvergleich)</source>
+            <comment>Menu item</comment>
+            <translation>Achse in typgleichen Maschinen (Flottenvergleich)</translation>
+        </message>
+        <message>
+            <source>Achse in unterschiedlichen Systembereichen</source>
+            <comment>Menu item</comment>
+            <translation>Achse in unterschiedlichen Systembereichen</translation>
+        </message>
+        <message>
+            <source>&amp;Datei</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Datei</translation>
+        </message>
+        <message>
+            <source>Projekt &amp;neu</source>
+            <comment>Menu item</comment>
+            <translation>Projekt &amp;neu</translation>
+        </message>
+        <message>
+            <source>Projekt ö&amp;ffnen…</source>
+            <comment>Menu item</comment>
+            <translation>Projekt ö&amp;ffnen…</translation>
+        </message>
+        <message>
+            <source>Projekt &amp;speichern</source>
+            <comment>Menu item</comment>
+            <translation>Projekt &amp;speichern</translation>
+        </message>
+        <message>
+            <source>Projekt speichern &amp;unter…</source>
+            <comment>Menu item</comment>
+            <translation>Projekt speichern &amp;unter…</translation>
+        </message>
+        <message>
+            <source>&amp;Zuletzt verwendete Projekte</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Zuletzt verwendete Projekte</translation>
+        </message>
+        <message>
+            <source>&amp;Beispielprojekt öffnen</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Beispielprojekt öffnen</translation>
+        </message>
+        <message>
+            <source>Last-Matrix e&amp;xportieren</source>
+            <comment>Menu item</comment>
+            <translation>Last-Matrix e&amp;xportieren</translation>
+        </message>
+        <message>
+            <source>B&amp;eenden</source>
+            <comment>Menu item</comment>
+            <translation>B&amp;eenden</translation>
+        </message>
+        <message>
+            <source>&amp;Einstellungen</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Einstellungen</translation>
+        </message>
+        <message>
+            <source>&amp;Sprache</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Sprache</translation>
+        </message>
+        <message>
+            <source>&amp;Info</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Info</translation>
+        </message>
+        <message>
+            <source>Nach &amp;Aktualisierungen suchen…</source>
+            <comment>Menu item</comment>
+            <translation>Nach &amp;Aktualisierungen suchen…</translation>
+        </message>
+        <message>
+            <source>%1…</source>
+            <comment>Menu item</comment>
+            <translation>%1…</translation>
+        </message>
+        <message>
+            <source>&amp;Hilfe zum %1</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Hilfe zum %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumericLineEdit</name>
+        <message>
+            <source>%1 .. %2</source>
+            <comment>Tooltip</comment>
+            <translation>%1 .. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveLoader</name>
+        <message>
+            <source>Kelvane-Projekt (*.kvn);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Kelvane-Projekt (*.kvn);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>Window title</comment>
+            <translation>Projekt öffnen</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>MessageBox title</comment>
+            <translation>Projekt öffnen</translation>
+        </message>
+        <message>
+            <source>Das Projekt %1 wurde fehlerhaft gespeichert und kann nicht geöffnet werden.
+Soll das Backup von vor dem letzten Speichern verwendet werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Das Projekt %1 wurde fehlerhaft gespeichert und kann nicht geöffnet werden.
+Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>Window title</comment>
+            <translation>Projekt speichern</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Projekt speichern</translation>
+        </message>
+        <message>
+            <source>Projekt %1 ist schreibgeschützt. Um Änderungen zu speichern, wählen Sie ein anderes Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Projekt %1 ist schreibgeschützt. Um Änderungen zu speichern, wählen Sie ein anderes Verzeichnis.</translation>
+        </message>
+        <message>
+            <source>Beim Öffnen von Projekt %1 konnten nicht alle Last-Matrizen geladen werden. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Beim Öffnen von Projekt %1 konnten nicht alle Last-Matrizen geladen werden. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht gespeichert werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</source>
+            <comment>MessageBox text</comment>
+            <translation>Projekt %1 kann nicht gespeichert werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrix importieren</translation>
+        </message>
+        <message>
+            <source>Datei ist keine gültige Last-Matrix.</source>
+            <comment>MessageBox text</comment>
+            <translation>Datei ist keine gültige Last-Matrix.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>Window title</comment>
+            <translation>Last-Matrix importieren</translation>
+        </message>
+        <message>
+            <source>Last-Matrix (*.json *.P00 *.P01 *.P10 *.P11);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Last-Matrix (*.json *.P00 *.P01 *.P10 *.P11);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportieren</source>
+            <comment>Window title</comment>
+            <translation>Last-Matrix exportieren</translation>
+        </message>
+        <message>
+            <source>Last-Matrix (*.json);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Last-Matrix (*.json);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportiert</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrix exportiert</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrix exportieren</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TitleDescriptionUI</name>
+        <message>
+            <source>Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Bezeichnung</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Last-Matrizen</source>
+            <comment>Label</comment>
+            <translation>Last-Matrizen</translation>
+        </message>
+        <message>
+            <source>Hier Bezeichnung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Hier Bezeichnung einfügen</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Hier Beschreibung einfügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Unit</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>Value with unit</comment>
+            <translation>%1 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>VantorInformation</name>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Label</comment>
+            <translation>Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Label</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Label</comment>
+            <translation>Getriebe</translation>
+        </message>
+        <message>
+            <source>Benutzername</source>
+            <comment>Label</comment>
+            <translation>Benutzername</translation>
+        </message>
+        <message>
+            <source>E-Mail</source>
+            <comment>Label</comment>
+            <translation>E-Mail</translation>
+        </message>
+        <message>
+            <source>Unternehmen</source>
+            <comment>Label</comment>
+            <translation>Unternehmen</translation>
+        </message>
+        <message>
+            <source>Kommentar</source>
+            <comment>Label</comment>
+            <translation>Kommentar</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <comment>Label</comment>
+            <translation>Datum</translation>
+        </message>
+    </context>
+    <context>
+        <name>utilities</name>
+        <message>
+            <source>Blau</source>
+            <comment>Checkbox</comment>
+            <translation>Blau</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <comment>Checkbox</comment>
+            <translation>Grün</translation>
+        </message>
+        <message>
+            <source>Gelb</source>
+            <comment>Checkbox</comment>
+            <translation>Gelb</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <comment>Checkbox</comment>
+            <translation>Rot</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <comment>Checkbox</comment>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Orange</source>
+            <comment>Checkbox</comment>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>Lila</source>
+            <comment>Checkbox</comment>
+            <translation>Lila</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <comment>Checkbox</comment>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Grau</source>
+            <comment>Checkbox</comment>
+            <translation>Grau</translation>
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <comment>Checkbox</comment>
+            <translation>Dunkelrot</translation>
+        </message>
+        <message>
+            <source>max. %1 Zeichen</source>
+            <comment>Tooltip</comment>
+            <translation>max. %1 Zeichen</translation>
+        </message>
+    </context>
+</TS>

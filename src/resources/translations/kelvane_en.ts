@@ -1,0 +1,481 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+    <context>
+        <name>Kelvane</name>
+        <message>
+            <source>Projekt</source>
+            <comment>Tab</comment>
+            <translation>Project</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Import load matrix</translation>
+        </message>
+        <message>
+            <source>Datei ist keine gültige Last-Matrix.</source>
+            <comment>MessageBox text</comment>
+            <translation>The file is not a valid load matrix.</translation>
+        </message>
+        <message>
+            <source>Projekt wurde geändert</source>
+            <comment>MessageBox title</comment>
+            <translation>Project has been modified</translation>
+        </message>
+        <message>
+            <source>Sollen die Änderungen am Projekt gespeichert werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Do you want to save the changes to the project?</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>MessageBox title</comment>
+            <translation>Open project</translation>
+        </message>
+        <message>
+            <source>Projekt %1 wurde nicht gefunden.
+Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das Laufwerk ist nicht erreichbar.</source>
+            <comment>MessageBox text</comment>
+            <translation>Project %1 was not found.
+The file may have been moved, renamed or deleted, or the drive is not available.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 ist bereits geöffnet.</source>
+            <comment>MessageBox text</comment>
+            <translation>Project %1 is already open.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht geöffnet werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</source>
+            <comment>MessageBox text</comment>
+            <translation>Project %1 cannot be opened because it is already open in another instance or by another user.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht geöffnet werden, da der Zugriff auf die Datei verweigert wurde.</source>
+            <comment>MessageBox text</comment>
+            <translation>Project %1 cannot be opened because access to the file was denied.</translation>
+        </message>
+        <message>
+            <source>Die Projektdatei %1 konnte nicht gelesen werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>The project file %1 could not be read.</translation>
+        </message>
+        <message>
+            <source>Die Datei %1 ist keine gültige Projektdatei (*.kvn).</source>
+            <comment>MessageBox text</comment>
+            <translation>The file %1 is not a valid project file (*.kvn).</translation>
+        </message>
+        <message>
+            <source>Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).</source>
+            <comment>MessageBox text</comment>
+            <translation>The project cannot be opened: not a valid project file (*.kvn).</translation>
+        </message>
+        <message>
+            <source>Das Projekt enthält %1 Last-Matrizen, die Anzahl der erlaubten Last-Matrizen ist auf %2 begrenzt. Es wird nur die Anzahl der erlaubten Last-Matrizen ins Projekt geladen. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>The project contains %1 load matrices, but the number of load matrices allowed is limited to %2. Only the allowed number of load matrices is loaded into the project. To avoid losing data, save a copy of the project in another folder.</translation>
+        </message>
+        <message>
+            <source>Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Do you want to remove the entry from the list of recently used projects?</translation>
+        </message>
+    </context>
+    <context>
+        <name>KelvaneUI</name>
+        <message>
+            <source>3D-Last-Matrix</source>
+            <comment>Tab</comment>
+            <translation>3D load matrix</translation>
+        </message>
+        <message>
+            <source>Systembereiche</source>
+            <comment>Tab</comment>
+            <translation>System ranges</translation>
+        </message>
+        <message>
+            <source>Vergleich</source>
+            <comment>Tab</comment>
+            <translation>Comparison</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMDescriptionUI</name>
+        <message>
+            <source>Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadBarUI</name>
+        <message>
+            <source>Last-Matrix importieren…</source>
+            <comment>Button</comment>
+            <translation>Import load matrix…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixSettingsUI</name>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Window title</comment>
+            <translation>Load matrix</translation>
+        </message>
+        <message>
+            <source>Um Mittelpunkt spiegeln</source>
+            <comment>Checkbox</comment>
+            <translation>Mirror about the centre</translation>
+        </message>
+        <message>
+            <source>Last-Matrix spiegeln</source>
+            <comment>MessageBox title</comment>
+            <translation>Mirror load matrix</translation>
+        </message>
+        <message>
+            <source>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem spiegeln?</source>
+            <comment>MessageBox text</comment>
+            <translation>Mirroring deletes all marked cells of this load matrix on the Comparison tab.
+Mirror the load matrix anyway?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuBarHandler</name>
+        <message>
+            <source>Achse über die Zeit (Alterung)</source>
+            <comment>Menu item</comment>
+            <translation>Axis over time (ageing)</translation>
+        </message>
+        <message>
+            <source>Achse in typgleichen Maschinen (Flottenvergleich)</source>
+            <comment>Menu item</comment>
+            <translation>Axis in identical machines (fleet comparison)</translation>
+        </message>
+        <message>
+            <source>Achse in unterschiedlichen Systembereichen</source>
+            <comment>Menu item</comment>
+            <translation>Axis in different system ranges</translation>
+        </message>
+        <message>
+            <source>&amp;Datei</source>
+            <comment>Menu item</comment>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>Projekt &amp;neu</source>
+            <comment>Menu item</comment>
+            <translation>&amp;New project</translation>
+        </message>
+        <message>
+            <source>Projekt ö&amp;ffnen…</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Open project…</translation>
+        </message>
+        <message>
+            <source>Projekt &amp;speichern</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Save project</translation>
+        </message>
+        <message>
+            <source>Projekt speichern &amp;unter…</source>
+            <comment>Menu item</comment>
+            <translation>Save project &amp;as…</translation>
+        </message>
+        <message>
+            <source>&amp;Zuletzt verwendete Projekte</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Recent projects</translation>
+        </message>
+        <message>
+            <source>&amp;Beispielprojekt öffnen</source>
+            <comment>Menu item</comment>
+            <translation>Open sa&amp;mple project</translation>
+        </message>
+        <message>
+            <source>Last-Matrix e&amp;xportieren</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Export load matrix</translation>
+        </message>
+        <message>
+            <source>B&amp;eenden</source>
+            <comment>Menu item</comment>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>&amp;Einstellungen</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Settings</translation>
+        </message>
+        <message>
+            <source>&amp;Sprache</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Language</translation>
+        </message>
+        <message>
+            <source>&amp;Info</source>
+            <comment>Menu item</comment>
+            <translation>&amp;About</translation>
+        </message>
+        <message>
+            <source>Nach &amp;Aktualisierungen suchen…</source>
+            <comment>Menu item</comment>
+            <translation>Check for &amp;updates…</translation>
+        </message>
+        <message>
+            <source>%1…</source>
+            <comment>Menu item</comment>
+            <translation>%1…</translation>
+        </message>
+        <message>
+            <source>&amp;Hilfe zum %1</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Help on %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumericLineEdit</name>
+        <message>
+            <source>%1 .. %2</source>
+            <comment>Tooltip</comment>
+            <translation>%1 .. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveLoader</name>
+        <message>
+            <source>Kelvane-Projekt (*.kvn);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Kelvane project (*.kvn);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>Window title</comment>
+            <translation>Open project</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>MessageBox title</comment>
+            <translation>Open project</translation>
+        </message>
+        <message>
+            <source>Das Projekt %1 wurde fehlerhaft gespeichert und kann nicht geöffnet werden.
+Soll das Backup von vor dem letzten Speichern verwendet werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Project %1 was not saved correctly and cannot be opened.
+Use the backup from before the last save?</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>Window title</comment>
+            <translation>Save project</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Save project</translation>
+        </message>
+        <message>
+            <source>Projekt %1 ist schreibgeschützt. Um Änderungen zu speichern, wählen Sie ein anderes Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Project %1 is write-protected. To save changes, choose another folder.</translation>
+        </message>
+        <message>
+            <source>Beim Öffnen von Projekt %1 konnten nicht alle Last-Matrizen geladen werden. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Not all load matrices could be loaded when project %1 was opened. To avoid losing data, save a copy of the project in another folder.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht gespeichert werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</source>
+            <comment>MessageBox text</comment>
+            <translation>Project %1 cannot be saved because it is already open in another instance or by another user.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Import load matrix</translation>
+        </message>
+        <message>
+            <source>Datei ist keine gültige Last-Matrix.</source>
+            <comment>MessageBox text</comment>
+            <translation>The file is not a valid load matrix.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>Window title</comment>
+            <translation>Import load matrix</translation>
+        </message>
+        <message>
+            <source>Last-Matrix (*.json *.P00 *.P01 *.P10 *.P11);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Load matrix (*.json *.P00 *.P01 *.P10 *.P11);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportieren</source>
+            <comment>Window title</comment>
+            <translation>Export load matrix</translation>
+        </message>
+        <message>
+            <source>Last-Matrix (*.json);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Load matrix (*.json);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportiert</source>
+            <comment>MessageBox title</comment>
+            <translation>Load matrix exported</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Export load matrix</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>The load matrix could not be exported to the file %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TitleDescriptionUI</name>
+        <message>
+            <source>Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Last-Matrizen</source>
+            <comment>Label</comment>
+            <translation>Load matrices</translation>
+        </message>
+        <message>
+            <source>Hier Bezeichnung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Enter the title here</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Enter the description here</translation>
+        </message>
+    </context>
+    <context>
+        <name>Unit</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>Value with unit</comment>
+            <translation>%1 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>VantorInformation</name>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Label</comment>
+            <translation>Drive controller</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Label</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Label</comment>
+            <translation>Gearbox</translation>
+        </message>
+        <message>
+            <source>Benutzername</source>
+            <comment>Label</comment>
+            <translation>User name</translation>
+        </message>
+        <message>
+            <source>E-Mail</source>
+            <comment>Label</comment>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Unternehmen</source>
+            <comment>Label</comment>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>Kommentar</source>
+            <comment>Label</comment>
+            <translation>Comment</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <comment>Label</comment>
+            <translation>Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>utilities</name>
+        <message>
+            <source>Blau</source>
+            <comment>Checkbox</comment>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <comment>Checkbox</comment>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>Gelb</source>
+            <comment>Checkbox</comment>
+            <translation>Yellow</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <comment>Checkbox</comment>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <comment>Checkbox</comment>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Orange</source>
+            <comment>Checkbox</comment>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>Lila</source>
+            <comment>Checkbox</comment>
+            <translation>Purple</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <comment>Checkbox</comment>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Grau</source>
+            <comment>Checkbox</comment>
+            <translation>Grey</translation>
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <comment>Checkbox</comment>
+            <translation>Dark red</translation>
+        </message>
+        <message>
+            <source>max. %1 Zeichen</source>
+            <comment>Tooltip</comment>
+            <translation>max. %1 characters</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,481 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="de">
+    <context>
+        <name>Kelvane</name>
+        <message>
+            <source>Projekt</source>
+            <comment>Tab</comment>
+            <translation>Projet</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Importer une matrice de charge</translation>
+        </message>
+        <message>
+            <source>Datei ist keine gültige Last-Matrix.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier n'est pas une matrice de charge valide.</translation>
+        </message>
+        <message>
+            <source>Projekt wurde geändert</source>
+            <comment>MessageBox title</comment>
+            <translation>Le projet a été modifié</translation>
+        </message>
+        <message>
+            <source>Sollen die Änderungen am Projekt gespeichert werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Voulez-vous enregistrer les modifications du projet ?</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>MessageBox title</comment>
+            <translation>Ouvrir un projet</translation>
+        </message>
+        <message>
+            <source>Projekt %1 wurde nicht gefunden.
+Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das Laufwerk ist nicht erreichbar.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet %1 est introuvable.
+Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'est pas accessible.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 ist bereits geöffnet.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet %1 est déjà ouvert.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht geöffnet werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet %1 ne peut pas être ouvert car il est déjà ouvert dans une autre instance ou par un autre utilisateur.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht geöffnet werden, da der Zugriff auf die Datei verweigert wurde.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet %1 ne peut pas être ouvert car l'accès au fichier a été refusé.</translation>
+        </message>
+        <message>
+            <source>Die Projektdatei %1 konnte nicht gelesen werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier de projet %1 n'a pas pu être lu.</translation>
+        </message>
+        <message>
+            <source>Die Datei %1 ist keine gültige Projektdatei (*.kvn).</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier %1 n'est pas un fichier de projet valide (*.kvn).</translation>
+        </message>
+        <message>
+            <source>Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).</source>
+            <comment>MessageBox text</comment>
+            <translation>Impossible d'ouvrir le projet : fichier de projet non valide (*.kvn).</translation>
+        </message>
+        <message>
+            <source>Das Projekt enthält %1 Last-Matrizen, die Anzahl der erlaubten Last-Matrizen ist auf %2 begrenzt. Es wird nur die Anzahl der erlaubten Last-Matrizen ins Projekt geladen. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet contient %1 matrices de charge, mais le nombre de matrices de charge autorisées est limité à %2. Seul le nombre autorisé de matrices de charge est chargé dans le projet. Pour ne perdre aucune donnée, enregistrez une copie du projet dans un autre dossier.</translation>
+        </message>
+        <message>
+            <source>Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Voulez-vous supprimer l'entrée de la liste des projets récents ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>KelvaneUI</name>
+        <message>
+            <source>3D-Last-Matrix</source>
+            <comment>Tab</comment>
+            <translation>Matrice de charge 3D</translation>
+        </message>
+        <message>
+            <source>Systembereiche</source>
+            <comment>Tab</comment>
+            <translation>Plages système</translation>
+        </message>
+        <message>
+            <source>Vergleich</source>
+            <comment>Tab</comment>
+            <translation>Comparaison</translation>
+        </message>
+    </context>
+    <context>
+        <name>LMDescriptionUI</name>
+        <message>
+            <source>Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Désignation</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadBarUI</name>
+        <message>
+            <source>Last-Matrix importieren…</source>
+            <comment>Button</comment>
+            <translation>Importer une matrice de charge…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixSettingsUI</name>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Window title</comment>
+            <translation>Matrice de charge</translation>
+        </message>
+        <message>
+            <source>Um Mittelpunkt spiegeln</source>
+            <comment>Checkbox</comment>
+            <translation>Symétrie par rapport au centre</translation>
+        </message>
+        <message>
+            <source>Last-Matrix spiegeln</source>
+            <comment>MessageBox title</comment>
+            <translation>Symétrie de la matrice de charge</translation>
+        </message>
+        <message>
+            <source>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem spiegeln?</source>
+            <comment>MessageBox text</comment>
+            <translation>La symétrie supprime toutes les cellules marquées de cette matrice de charge dans l'onglet Comparaison.
+Appliquer quand même la symétrie ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>MenuBarHandler</name>
+        <message>
+            <source>Achse über die Zeit (Alterung)</source>
+            <comment>Menu item</comment>
+            <translation>Axe au fil du temps (vieillissement)</translation>
+        </message>
+        <message>
+            <source>Achse in typgleichen Maschinen (Flottenvergleich)</source>
+            <comment>Menu item</comment>
+            <translation>Axe dans des machines identiques (comparaison de flotte)</translation>
+        </message>
+        <message>
+            <source>Achse in unterschiedlichen Systembereichen</source>
+            <comment>Menu item</comment>
+            <translation>Axe dans différentes plages système</translation>
+        </message>
+        <message>
+            <source>&amp;Datei</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Fichier</translation>
+        </message>
+        <message>
+            <source>Projekt &amp;neu</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Nouveau projet</translation>
+        </message>
+        <message>
+            <source>Projekt ö&amp;ffnen…</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Ouvrir un projet…</translation>
+        </message>
+        <message>
+            <source>Projekt &amp;speichern</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Enregistrer le projet</translation>
+        </message>
+        <message>
+            <source>Projekt speichern &amp;unter…</source>
+            <comment>Menu item</comment>
+            <translation>Enregistrer le projet &amp;sous…</translation>
+        </message>
+        <message>
+            <source>&amp;Zuletzt verwendete Projekte</source>
+            <comment>Menu item</comment>
+            <translation>Projets &amp;récents</translation>
+        </message>
+        <message>
+            <source>&amp;Beispielprojekt öffnen</source>
+            <comment>Menu item</comment>
+            <translation>Ouvrir un projet d'exe&amp;mple</translation>
+        </message>
+        <message>
+            <source>Last-Matrix e&amp;xportieren</source>
+            <comment>Menu item</comment>
+            <translation>E&amp;xporter la matrice de charge</translation>
+        </message>
+        <message>
+            <source>B&amp;eenden</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>&amp;Einstellungen</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Paramètres</translation>
+        </message>
+        <message>
+            <source>&amp;Sprache</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Langue</translation>
+        </message>
+        <message>
+            <source>&amp;Info</source>
+            <comment>Menu item</comment>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>Nach &amp;Aktualisierungen suchen…</source>
+            <comment>Menu item</comment>
+            <translation>Rechercher des &amp;mises à jour…</translation>
+        </message>
+        <message>
+            <source>%1…</source>
+            <comment>Menu item</comment>
+            <translation>%1…</translation>
+        </message>
+        <message>
+            <source>&amp;Hilfe zum %1</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Aide sur %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumericLineEdit</name>
+        <message>
+            <source>%1 .. %2</source>
+            <comment>Tooltip</comment>
+            <translation>%1 .. %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveLoader</name>
+        <message>
+            <source>Kelvane-Projekt (*.kvn);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Projet Kelvane (*.kvn);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>Window title</comment>
+            <translation>Ouvrir un projet</translation>
+        </message>
+        <message>
+            <source>Projekt öffnen</source>
+            <comment>MessageBox title</comment>
+            <translation>Ouvrir un projet</translation>
+        </message>
+        <message>
+            <source>Das Projekt %1 wurde fehlerhaft gespeichert und kann nicht geöffnet werden.
+Soll das Backup von vor dem letzten Speichern verwendet werden?</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet %1 n'a pas été enregistré correctement et ne peut pas être ouvert.
+Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>Window title</comment>
+            <translation>Enregistrer le projet</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Enregistrer le projet</translation>
+        </message>
+        <message>
+            <source>Projekt %1 ist schreibgeschützt. Um Änderungen zu speichern, wählen Sie ein anderes Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet %1 est protégé en écriture. Pour enregistrer les modifications, choisissez un autre dossier.</translation>
+        </message>
+        <message>
+            <source>Beim Öffnen von Projekt %1 konnten nicht alle Last-Matrizen geladen werden. Damit keine Daten verloren gehen, speichern Sie eine Kopie des Projekts in einem anderen Verzeichnis.</source>
+            <comment>MessageBox text</comment>
+            <translation>Toutes les matrices de charge n'ont pas pu être chargées à l'ouverture du projet %1. Pour ne perdre aucune donnée, enregistrez une copie du projet dans un autre dossier.</translation>
+        </message>
+        <message>
+            <source>Projekt %1 kann nicht gespeichert werden, da es bereits in einer anderen Instanz oder von einem anderen Benutzer geöffnet ist.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet %1 ne peut pas être enregistré car il est déjà ouvert dans une autre instance ou par un autre utilisateur.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Importer une matrice de charge</translation>
+        </message>
+        <message>
+            <source>Datei ist keine gültige Last-Matrix.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier n'est pas une matrice de charge valide.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix importieren</source>
+            <comment>Window title</comment>
+            <translation>Importer une matrice de charge</translation>
+        </message>
+        <message>
+            <source>Last-Matrix (*.json *.P00 *.P01 *.P10 *.P11);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Matrice de charge (*.json *.P00 *.P01 *.P10 *.P11);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportieren</source>
+            <comment>Window title</comment>
+            <translation>Exporter la matrice de charge</translation>
+        </message>
+        <message>
+            <source>Last-Matrix (*.json);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Matrice de charge (*.json);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportiert</source>
+            <comment>MessageBox title</comment>
+            <translation>Matrice de charge exportée</translation>
+        </message>
+        <message>
+            <source>Last-Matrix exportieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Exporter la matrice de charge</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>La matrice de charge n'a pas pu être exportée dans le fichier %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TitleDescriptionUI</name>
+        <message>
+            <source>Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Désignation</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Last-Matrizen</source>
+            <comment>Label</comment>
+            <translation>Matrices de charge</translation>
+        </message>
+        <message>
+            <source>Hier Bezeichnung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Saisir la désignation ici</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Saisir la description ici</translation>
+        </message>
+    </context>
+    <context>
+        <name>Unit</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>Value with unit</comment>
+            <translation>%1 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>VantorInformation</name>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Label</comment>
+            <translation>Variateur</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Label</comment>
+            <translation>Moteur</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Label</comment>
+            <translation>Réducteur</translation>
+        </message>
+        <message>
+            <source>Benutzername</source>
+            <comment>Label</comment>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message>
+            <source>E-Mail</source>
+            <comment>Label</comment>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>Unternehmen</source>
+            <comment>Label</comment>
+            <translation>Entreprise</translation>
+        </message>
+        <message>
+            <source>Kommentar</source>
+            <comment>Label</comment>
+            <translation>Commentaire</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <comment>Label</comment>
+            <translation>Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>utilities</name>
+        <message>
+            <source>Blau</source>
+            <comment>Checkbox</comment>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <comment>Checkbox</comment>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Gelb</source>
+            <comment>Checkbox</comment>
+            <translation>Jaune</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <comment>Checkbox</comment>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <comment>Checkbox</comment>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Orange</source>
+            <comment>Checkbox</comment>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>Lila</source>
+            <comment>Checkbox</comment>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <comment>Checkbox</comment>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Grau</source>
+            <comment>Checkbox</comment>
+            <translation>Gris</translation>
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <comment>Checkbox</comment>
+            <translation>Rouge foncé</translation>
+        </message>
+        <message>
+            <source>max. %1 Zeichen</source>
+            <comment>Tooltip</comment>
+            <translation>%1 caractères max.</translation>
+        </message>
+    </context>
+</TS>

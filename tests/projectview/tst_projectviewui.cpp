@@ -1,0 +1,207 @@
+#include "app/limitedtextedit.h"
+#include "loadmatrix/loadmatrixjson.h"
+#include "projectview/lmdescriptionui.h"
+#include "projectview/loadbar.h"
+#include "projectview/loadbarui.h"
+#include "projectview/loadmatrixsettings.h"
+#include "projectview/loadmatrixsettingsui.h"
+#include "projectview/titledescription.h"
+#include "projectview/titledescriptionui.h"
+#include "projectview/vantorinformation.h"
+#include "scriptedprompt.h"
+#include "testfixtures.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using Rows = QList<int>;
+
+class TestProjectViewUi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void informationRows_data();
+    void informationRows();
+    void blankTitleKeepsOkDisabled_data();
+    void blankTitleKeepsOkDisabled();
+    void mirrorWarning_data();
+    void mirrorWarning();
+    void loadBarFollowsModel();
+    void projectPageStoresTyping();
+};
+
+void TestProjectViewUi::informationRows_data()
+{
+    QTest::addColumn<QJsonObject>("keys");
+    QTest::addColumn<Rows>("shown");  // rows shown, -1: the whole panel hidden
+    const QJsonObject types{{"drive-controller-type", "TDC 2400"}, {"motor-type", "TSM 40"},
+                            {"gearmotor-type", "TGM 40 i=4"}};
+    QJsonObject record = types;
+    record.insert("vantor-username", "j.doe");
+    record.insert("vantor-email", "j.doe@example.com");
+    record.insert("vantor-company", "Example GmbH");
+    record.insert("vantor-comment", "after service");
+    record.insert("vantor-date", "2026-03-01 10:20:30");
+    using R = VantorInformation;
+    QTest::newRow("types only") << types << Rows{R::DriveController, R::Motor, R::Gearmotor};
+    QTest::newRow("complete record")
+        << record << Rows{R::DriveController, R::Motor, R::Gearmotor, R::Separator, R::Username, R::Email,
+                          R::Company, R::Comment, R::Date};
+    QJsonObject noMail = record;
+    noMail.insert("vantor-email", "");
+    QTest::newRow("empty e-mail hides the record") << noMail << Rows{R::DriveController, R::Motor, R::Gearmotor};
+    QJsonObject noComment = record;
+    noComment.remove("vantor-comment");
+    QTest::newRow("empty comment hides its row")
+        << noComment << Rows{R::DriveController, R::Motor, R::Gearmotor, R::Separator, R::Username, R::Email,
+                             R::Company, R::Date};
+    QJsonObject recordOnly = record;
+    recordOnly.remove("drive-controller-type");
+    recordOnly.remove("motor-type");
+    recordOnly.remove("gearmotor-type");
+    QTest::newRow("record without types")
+        << recordOnly << Rows{R::Username, R::Email, R::Company, R::Comment, R::Date};
+    QTest::newRow("nothing") << QJsonObject{{"id", "LoadMatrix"}} << Rows{-1};
+    QTest::newRow("empty document") << QJsonObject() << Rows{-1};
+}
+
+void TestProjectViewUi::informationRows()
+{
+    QFETCH(QJsonObject, keys);
+    QFETCH(Rows, shown);
+    QWidget window;
+    auto *info = new VantorInformation(&window);
+    window.show();
+    info->setLoadMatrix(QSharedPointer<LoadMatrixJson>::create(keys));
+    if (shown == Rows{-1}) {
+        QVERIFY(info->isHidden());
+        return;
+    }
+    QVERIFY(!info->isHidden());
+    for (int row = 0; row < VantorInformation::RowCount; ++row)
+        QCOMPARE(info->isRowShown(VantorInformation::Row(row)), shown.contains(row));
+    if (shown.contains(VantorInformation::Date))
+        QCOMPARE(info->value(VantorInformation::Date), QString("2026-03-01 10:20:30"));
+    info->setLoadMatrix({});
+    QVERIFY(info->isHidden());
+}
+
+void TestProjectViewUi::blankTitleKeepsOkDisabled_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks") << "   " << false;
+    QTest::newRow("tab and blank") << "\t " << false;
+    QTest::newRow("text") << " A " << true;
+}
+
+void TestProjectViewUi::blankTitleKeepsOkDisabled()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, enabled);
+    LMDescriptionUI importDialog;
+    QVERIFY(!importDialog.okButton()->isEnabled());
+    importDialog.setTitle(title);
+    QCOMPARE(importDialog.okButton()->isEnabled(), enabled);
+
+    LoadMatrixSettingsUI settingsDialog(false);
+    QVERIFY(!settingsDialog.okButton()->isEnabled());
+    settingsDialog.setTitle(title);
+    QCOMPARE(settingsDialog.okButton()->isEnabled(), enabled);
+    settingsDialog.accept();
+    QCOMPARE(settingsDialog.result() == QDialog::Accepted, enabled);
+}
+
+void TestProjectViewUi::mirrorWarning_data()
+{
+    QTest::addColumn<bool>("marks");
+    QTest::addColumn<bool>("toggle");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("no marks") << false << true << 0 << 0 << true;
+    QTest::newRow("marks, mirror unchanged") << true << false << 0 << 0 << true;
+    QTest::newRow("marks, cancelled") << true << true << int(UserPrompt::Cancel) << 1 << false;
+    QTest::newRow("marks, confirmed") << true << true << int(UserPrompt::Ok) << 1 << true;
+}
+
+void TestProjectViewUi::mirrorWarning()
+{
+    QFETCH(bool, marks);
+    QFETCH(bool, toggle);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, accepted);
+    ScriptedPrompt prompt;
+    if (answer)
+        prompt.buttons.enqueue(UserPrompt::Button(answer));
+    LoadMatrixSettingsUI dialog(marks);
+    dialog.setMirrored(false);
+    dialog.setTitle("Axis");
+    if (toggle)
+        dialog.findChild<QCheckBox *>()->setChecked(true);
+    dialog.accept();
+    QCOMPARE(prompt.messages.size(), questions);
+    if (questions) {
+        QCOMPARE(prompt.messages.first().title, QString("Last-Matrix spiegeln"));
+        QCOMPARE(prompt.messages.first().defaultButton, UserPrompt::Cancel);
+    }
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(dialog.mirrored(), toggle);
+}
+
+void TestProjectViewUi::loadBarFollowsModel()
+{
+    LoadBar bar(3);
+    LoadMatrixSettings settings(3);
+    LoadBarUI ui(&bar, &settings);
+    QSignalSpy load(&ui, &LoadBarUI::loadClicked);
+    QSignalSpy edit(&ui, &LoadBarUI::settingsClicked);
+    QVERIFY(ui.loadButton(0)->isEnabled());
+    QVERIFY(!ui.loadButton(1)->isEnabled());
+    QVERIFY(!ui.settingsButton(0)->isEnabled());
+    QCOMPARE(ui.loadButton(0)->objectName(), QString("loadButton"));
+    QCOMPARE(ui.settingsButton(2)->width(), 25);
+    bar.showLoadButton(1);
+    bar.enableSettings(0);
+    QVERIFY(ui.loadButton(1)->isEnabled());
+    QVERIFY(ui.settingsButton(0)->isEnabled());
+    ui.loadButton(1)->click();
+    ui.settingsButton(0)->click();
+    QCOMPARE(load.count(), 1);
+    QCOMPARE(load.first().first().value<size_t>(), size_t(1));
+    QCOMPARE(edit.first().first().value<size_t>(), size_t(0));
+    settings.setTitle("Slot two", 1);
+    QCOMPARE(ui.titleText(1), QString("Slot two"));
+}
+
+void TestProjectViewUi::projectPageStoresTyping()
+{
+    LoadMatrixSettings settings(2);
+    TitleDescription model(&settings, 2);
+    // As the document controller wires them.
+    connect(&settings, &LoadMatrixSettings::titleDescriptionChanged, &model,
+            &TitleDescription::updateLMTitleDescription);
+    TitleDescriptionUI page(&model);
+    QTest::keyClicks(page.titleEdit(), "Line 4");
+    QCOMPARE(model.title(), QString("Line 4"));
+    page.descriptionEdit()->setPlainText("Two\nlines");
+    QCOMPARE(model.description(), QString("Two\nlines"));
+    QCOMPARE(page.titleEdit()->maxLength(), 200);
+
+    model.fromJson(QJsonObject{{"m_pTitle", "From file"}, {"m_pDescription", "Text"}});
+    QCOMPARE(page.titleEdit()->text(), QString("From file"));
+    QCOMPARE(page.descriptionEdit()->toPlainText(), QString("Text"));
+
+    settings.setTitle("Axis 1", 1);
+    QCOMPARE(page.slotTitleText(1), QString("Axis 1"));
+    model.setLoadMatrix(1, QSharedPointer<LoadMatrixJson>::create(TestFixtures::loadMatrix()));
+    QVERIFY(!page.information(1)->isHidden());
+    QVERIFY(page.information(0)->isHidden());
+}
+
+QTEST_MAIN(TestProjectViewUi)
+#include "tst_projectviewui.moc"
