@@ -54,9 +54,10 @@ TitleDescriptionUI::TitleDescriptionUI(TitleDescription *model, QWidget *parent)
         c.description = new QLabel(this);
         c.description->setWordWrap(true);
         c.description->setTextFormat(Qt::PlainText);
+        c.description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         c.information = new VantorInformation(this);
         slotGrid->addWidget(c.title, 1, column, Qt::AlignLeft | Qt::AlignTop);
-        slotGrid->addWidget(c.description, 2, column, Qt::AlignLeft | Qt::AlignTop);
+        slotGrid->addWidget(c.description, 2, column);
         slotGrid->addWidget(c.information, 3, column, Qt::AlignTop);
         slotGrid->setColumnStretch(column, 1);
     }

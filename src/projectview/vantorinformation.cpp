@@ -30,8 +30,12 @@ VantorInformation::VantorInformation(QWidget *parent)
         m_values[row]->setWordWrap(true);
         m_values[row]->setTextFormat(Qt::PlainText);
         m_values[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(m_labels[row], row, 0, Qt::AlignTop | Qt::AlignLeft);
-        grid->addWidget(m_values[row], row, 1, Qt::AlignTop | Qt::AlignLeft);
+        // Alignment on the labels, not in the layout: a word-wrapped label only gets the
+        // height it needs for its width when the layout may resize it.
+        m_labels[row]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        m_values[row]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        grid->addWidget(m_labels[row], row, 0);
+        grid->addWidget(m_values[row], row, 1);
     }
     retranslate();
     hide();

@@ -264,6 +264,32 @@ QImage roundSymbolIcon(int size, const QColor &colour, const QString &symbol)
     return image;
 }
 
+// A white gear: the settings button of a slot sits on the slot colour.
+QImage settingsIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    const QPointF c(12.0, 12.0);
+    const double outer = 11.0;
+    const double inner = 8.2;
+    const int teeth = 8;
+    QPainterPath gear;
+    for (int i = 0; i < teeth * 4; ++i) {
+        const double angle = (i / double(teeth * 4)) * 2.0 * M_PI;
+        const double r = (i % 4 == 0 || i % 4 == 1) ? outer : inner;
+        const QPointF point(c.x() + r * std::cos(angle), c.y() + r * std::sin(angle));
+        if (i == 0)
+            gear.moveTo(point);
+        else
+            gear.lineTo(point);
+    }
+    gear.closeSubpath();
+    QPainterPath hole;
+    hole.addEllipse(c, 3.4, 3.4);
+    p.fillPath(gear.subtracted(hole), Qt::white);
+    return image;
+}
+
 QImage emptyIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -369,6 +395,7 @@ int main(int argc, char **argv)
     bool ok = save(splash(), dir, QStringLiteral("Splashscreen.png"));
     ok = save(mainIcon(256), dir, QStringLiteral("mainicon.png")) && ok;
     ok = save(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
+    ok = save(settingsIcon(16), dir, QStringLiteral("Settings-icon-symbol-vector.png")) && ok;
     ok = save(newIcon(24), dir, QStringLiteral("New_24.png")) && ok;
     ok = save(openIcon(24), dir, QStringLiteral("Open_24.png")) && ok;
     ok = save(saveIcon(24), dir, QStringLiteral("Save_24.png")) && ok;
