@@ -56,6 +56,11 @@ QJsonObject ProjectDocument::decode(const QByteArray &container, const QString &
         qWarning() << "Failed to decompress data from file:" << path;
         return QJsonObject();
     }
+    return parseObject(text, path);
+}
+
+QJsonObject ProjectDocument::parseObject(const QByteArray &text, const QString &path)
+{
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {

@@ -25,6 +25,11 @@ public:
     // with `path` and returns an empty object on failure.
     static QJsonObject decode(const QByteArray &container, const QString &path);
 
+    // Parses JSON text that must hold an object. Logs "Failed to create JSON document from
+    // file:" or "JSON is not an object in file:" with `path` and returns an empty object on
+    // failure.
+    static QJsonObject parseObject(const QByteArray &text, const QString &path);
+
     // "id" is the string "KelvaneProject".
     static bool isProject(const QJsonObject &document);
 };

@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -327,17 +325,7 @@ QJsonObject SaveLoader::readLoadMatrixFile(const QString &path)
         qWarning() << "Load matrix file too large, not read:" << path << "allowed:" << kMaxLoadMatrixFileBytes;
         return QJsonObject();
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError) {
-        qWarning() << "Failed to create JSON document from file:" << path;
-        return QJsonObject();
-    }
-    if (!doc.isObject()) {
-        qWarning() << "JSON is not an object in file:" << path;
-        return QJsonObject();
-    }
-    return doc.object();
+    return ProjectDocument::parseObject(text, path);
 }
 
 QJsonObject SaveLoader::readCheckedLoadMatrixFile(const QString &path)
