@@ -32,21 +32,9 @@ qint64 PackageFileSegment::write(QIODevice *device) const
 
 bool PackageFileSegment::read(QIODevice *device)
 {
-    const qint64 start = device->pos();
-    Header header;
-    if (!readHeader(device, &header))
+    QByteArray body;
+    if (!readSmallSegment(device, kTag, kMinBodyBytes, &body))
         return false;
-    const qint64 bodyBytes = qint64(header.length) - kHeaderBytes;
-    if (header.tag != kTag || bodyBytes < kMinBodyBytes || bodyBytes > bytesLeft(device)
-        || bodyBytes > kMaxDescriptionBytes) {
-        device->seek(start);
-        return false;
-    }
-    QByteArray body = device->read(bodyBytes);
-    if (body.size() != bodyBytes) {
-        device->seek(start);
-        return false;
-    }
     ByteArrayAccess access(body);
     m_key = upToNul(access.readBytes(0, kFieldBytes));
     m_size = access.readUInt32(8);

@@ -113,21 +113,9 @@ qint64 PackageHashSegment::write(QIODevice *device)
 
 bool PackageHashSegment::read(QIODevice *device)
 {
-    const qint64 start = device->pos();
-    Header header;
-    if (!readHeader(device, &header))
+    QByteArray body;
+    if (!readSmallSegment(device, kTag, 4, &body))
         return false;
-    const qint64 bodyBytes = qint64(header.length) - kHeaderBytes;
-    if (header.tag != kTag || bodyBytes < 4 || bodyBytes > bytesLeft(device)
-        || bodyBytes > kMaxDescriptionBytes) {
-        device->seek(start);
-        return false;
-    }
-    QByteArray body = device->read(bodyBytes);
-    if (body.size() != bodyBytes) {
-        device->seek(start);
-        return false;
-    }
     ByteArrayAccess access(body);
     m_algorithm = access.readUInt32(0);
     m_digest = access.readBytes(4, body.size() - 4);

@@ -44,3 +44,23 @@ qint64 PackageSegment::writeAll(QIODevice *device, const QByteArray &bytes)
         return -1;
     return bytes.size();
 }
+
+bool PackageSegment::readSmallSegment(QIODevice *device, const QByteArray &tag, qint64 minBodyBytes, QByteArray *body)
+{
+    const qint64 start = device->pos();
+    Header header;
+    if (!readHeader(device, &header))
+        return false;
+    const qint64 bodyBytes = qint64(header.length) - kHeaderBytes;
+    if (header.tag != tag || bodyBytes < minBodyBytes || bodyBytes > bytesLeft(device)
+        || bodyBytes > kMaxDescriptionBytes) {
+        device->seek(start);
+        return false;
+    }
+    *body = device->read(bodyBytes);
+    if (body->size() != bodyBytes) {
+        device->seek(start);
+        return false;
+    }
+    return true;
+}

@@ -36,6 +36,10 @@ protected:
     // Reads the 12-byte header at the current position. False (position unchanged) when 12
     // bytes do not arrive.
     static bool readHeader(QIODevice *device, Header *header);
+    // Reads a whole small segment with the given tag whose body (the bytes after the header)
+    // holds at least `minBodyBytes` and at most kMaxDescriptionBytes. False, with the
+    // position back where it was, for any other segment.
+    static bool readSmallSegment(QIODevice *device, const QByteArray &tag, qint64 minBodyBytes, QByteArray *body);
     // Bytes between the current position and the end of the device.
     static qint64 bytesLeft(QIODevice *device);
     // Writes `bytes` whole; the number written, or -1 on a device error.

@@ -29,21 +29,9 @@ qint64 PackageTextSegment::write(QIODevice *device) const
 
 bool PackageTextSegment::read(QIODevice *device)
 {
-    const qint64 start = device->pos();
-    Header header;
-    if (!readHeader(device, &header))
+    QByteArray body;
+    if (!readSmallSegment(device, kTag, kFieldBytes, &body))
         return false;
-    const qint64 bodyBytes = qint64(header.length) - kHeaderBytes;
-    if (header.tag != kTag || bodyBytes < kFieldBytes || bodyBytes > bytesLeft(device)
-        || bodyBytes > kMaxDescriptionBytes) {
-        device->seek(start);
-        return false;
-    }
-    QByteArray body = device->read(bodyBytes);
-    if (body.size() != bodyBytes) {
-        device->seek(start);
-        return false;
-    }
     ByteArrayAccess access(body);
     m_key = upToNul(access.readBytes(0, kFieldBytes));
     m_value = QString::fromUtf8(upToNul(access.readBytes(kFieldBytes, body.size() - kFieldBytes)));
