@@ -38,6 +38,7 @@ LMDescriptionUI::LMDescriptionUI(QWidget *parent, Mode mode)
     layout->addWidget(m_description);
 
     if (mode == Dialog) {
+        setMinimumWidth(420);
         m_information = new VantorInformation(this);
         layout->addWidget(m_information);
         m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

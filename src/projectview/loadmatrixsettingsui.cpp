@@ -15,6 +15,7 @@ LoadMatrixSettingsUI::LoadMatrixSettingsUI(bool hasComparisonMarks, QWidget *par
     setWindowTitle(tr("Last-Matrix", "Window title"));
     setProperty("HelpId", QStringLiteral("LoadMatrixProperties"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setMinimumWidth(420);
     auto *layout = new QVBoxLayout(this);
     m_mirror = new QCheckBox(tr("Um Mittelpunkt spiegeln", "Checkbox"), this);
     layout->addWidget(m_mirror);

@@ -1,5 +1,5 @@
 // Takes screenshots of the main window with a sample project in German, English and
-// French: the window, the opened file menu and the opened settings menu per language.
+// French: the window, the opened file and help menus and the slot dialogs per language.
 // Run through tools/screenshots.sh, which gives it a private settings folder and an X
 // server of its own.
 #include "app/commandline.h"
@@ -7,7 +7,11 @@
 #include "app/mainwindow.h"
 #include "app/menubarui.h"
 #include "app/startup.h"
+#include "loadmatrix/loadmatrixjson.h"
 #include "project/kelvane.h"
+#include "projectview/lmdescriptionui.h"
+#include "projectview/loadmatrixsettings.h"
+#include "projectview/loadmatrixsettingsui.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +54,34 @@ bool grabMenu(MainWindow *window, QMenu *menu, const QDir &out, const QString &n
     const bool ok = saveGrab(menu, out, name);
     menu->hide();
     settle(50);
+    return ok;
+}
+
+// The slot title dialog and the slot settings dialog for slot 0, as the user meets them.
+bool grabSlotDialogs(Kelvane *controller, const QDir &out, const QString &lang)
+{
+    const auto lm = controller->loadMatrix(0);
+    if (!lm)
+        return false;
+    LoadMatrixSettings *settings = controller->loadMatrixSettings();
+    LMDescriptionUI titleDialog;
+    titleDialog.setWindowTitle(lm->fileName());
+    titleDialog.setTitle(settings->title(0));
+    titleDialog.setDescription(settings->description(0));
+    titleDialog.setLoadMatrix(lm);
+    titleDialog.show();
+    settle();
+    bool ok = saveGrab(&titleDialog, out, QStringLiteral("dialog-title-%1.png").arg(lang));
+    titleDialog.hide();
+
+    LoadMatrixSettingsUI settingsDialog(false);
+    settingsDialog.setMirrored(lm->mirrored());
+    settingsDialog.setTitle(settings->title(0));
+    settingsDialog.setDescription(settings->description(0));
+    settingsDialog.show();
+    settle();
+    ok = saveGrab(&settingsDialog, out, QStringLiteral("dialog-settings-%1.png").arg(lang)) && ok;
+    settingsDialog.hide();
     return ok;
 }
 
@@ -96,6 +128,7 @@ int main(int argc, char **argv)
         ok = saveGrab(window, out, QStringLiteral("main-%1.png").arg(lang)) && ok;
         ok = grabMenu(window, menu->fileMenu(), out, QStringLiteral("menu-file-%1.png").arg(lang)) && ok;
         ok = grabMenu(window, menu->helpMenu(), out, QStringLiteral("menu-help-%1.png").arg(lang)) && ok;
+        ok = grabSlotDialogs(startup.controller(), out, lang) && ok;
     }
     // Submenus: samples and languages, in the last language.
     ok = grabMenu(window, menu->settingsMenu(), out, QStringLiteral("menu-settings-fr.png")) && ok;
