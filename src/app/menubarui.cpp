@@ -139,7 +139,10 @@ void MenuBarUI::updateRecentProjectsMenu()
         const QString path = entry.trimmed();
         if (path.isEmpty())
             continue;
-        QAction *action = m_recentMenu->addAction(path);
+        // The path is shown as it is: an "&" in a folder name is no mnemonic.
+        QString shown = path;
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *action = m_recentMenu->addAction(shown);
         action->setData(path);
         connect(action, &QAction::triggered, this, [this, path] { emit recentProjectSelected(path); });
     }
@@ -162,7 +165,9 @@ void MenuBarUI::updateLoadMatrixNames()
         if (name.isEmpty())
             continue;
         QAction *action = m_exportMenu->addAction(MenuBarHandler::exportItemText(name));
-        connect(action, &QAction::triggered, m_handler, [this, i] { emit m_handler->exportLoadMatrixRequested(i); });
+        // The item lives in the main window's menu bar, which may outlast this object.
+        MenuBarHandler *handler = m_handler;
+        connect(action, &QAction::triggered, handler, [handler, i] { emit handler->exportLoadMatrixRequested(i); });
     }
     m_exportMenu->setEnabled(!m_exportMenu->actions().isEmpty());
 }

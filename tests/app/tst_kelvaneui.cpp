@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -76,6 +77,7 @@ private slots:
     void tabsOfAProject();
     void tabSwitching();
     void modifiedMarkAfterInput();
+    void menuWithoutProject();
     void projectCommandsThroughTheMenu();
     void recentProjectNotFound_data();
     void recentProjectNotFound();
@@ -191,6 +193,59 @@ void TestKelvaneUI::modifiedMarkAfterInput()
     QTRY_VERIFY(!timer->isActive());
     QTest::mouseClick(title, Qt::LeftButton);
     QVERIFY(timer->isActive());
+    QTRY_VERIFY(!timer->isActive());
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, title->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(title, &wheel);
+    QVERIFY(timer->isActive());
+    // Other input, such as a key press alone, does not.
+    QTRY_VERIFY(!timer->isActive());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QApplication::sendEvent(title, &press);
+    QVERIFY(!timer->isActive());
+}
+
+void TestKelvaneUI::menuWithoutProject()
+{
+    // Between the reset of one project and the start of the next the view has no tabs and
+    // the controller no models; every menu command and shortcut must cope.
+    auto controller = std::make_unique<Kelvane>();
+    auto *ui = new KelvaneUI(controller.get());
+    std::unique_ptr<MainWindow> window(ui->mainWindow());
+    ui->restoreGeometryAndShow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(!ui->tabWidget());
+    ScriptedPrompt prompt;
+
+    MenuBarUI *menu = ui->menuBar();
+    controller->menuBarHandler()->setExportName("Achse", 0);
+    menu->exportMenu()->actions().at(0)->trigger();
+    const QList<QAction *> languages = menu->languageActions();
+    for (auto it = languages.crbegin(); it != languages.crend(); ++it)
+        (*it)->trigger();  // German last
+    QTimer *timer = nullptr;
+    for (QTimer *t : ui->findChildren<QTimer *>()) {
+        if (t->interval() == 100 && t->isSingleShot())
+            timer = t;
+    }
+    QVERIFY(timer);
+    QTest::keyClick(window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(!timer->isActive());  // the change detection has run
+    QCOMPARE(ui->menuBar()->fileMenu()->title(), QString("&Datei"));
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(prompt.saveRequests.isEmpty());
+
+    // A sample opened from here is a complete project.
+    menu->sampleMenu()->actions().at(0)->trigger();
+    QVERIFY(ui->tabWidget());
+    QVERIFY(controller->hasLoadMatrix());
+    QVERIFY(ui->tabWidget()->isTabEnabled(KelvaneUI::ViewerTab));
+    window.reset();
+    controller.reset();
 }
 
 void TestKelvaneUI::projectCommandsThroughTheMenu()

@@ -22,8 +22,10 @@ private slots:
     void otherLetterCaseOnCaseSensitiveFileSystem();
     void eleventhDropsOldest();
     void twelveStoredShowTen();
+    void recentItemsShowThePath();
     void removeAndContains();
     void exportNames();
+    void exportItemOutlivesMenuView();
     void menuStructure();
     void languageItems_data();
     void languageItems();
@@ -109,7 +111,6 @@ void TestMenuBar::twelveStoredShowTen()
     QStringList stored;
     for (int i = 0; i < 12; ++i)
         stored << QString("/projects/s%1.kvn").arg(i);
-    stored[3] = "   ";  // blank entries are not shown
     settings().setValue("recentProjects", stored);
 
     MenuBarHandler handler(4);
@@ -117,7 +118,7 @@ void TestMenuBar::twelveStoredShowTen()
     QCOMPARE(storedRecent().size(), 12);  // rewritten only with the next change
     QMainWindow window;
     MenuBarUI menu(&window, &handler);
-    QCOMPARE(menu.recentMenu()->actions().size(), 9);
+    QCOMPARE(menu.recentMenu()->actions().size(), 10);
     QCOMPARE(menu.recentMenu()->actions().first()->text(), QString("/projects/s0.kvn"));
     QVERIFY(menu.recentMenu()->isEnabled());
 
@@ -128,6 +129,22 @@ void TestMenuBar::twelveStoredShowTen()
     handler.addRecentProject("/projects/new.kvn");
     QCOMPARE(storedRecent().size(), 10);
     QCOMPARE(storedRecent().first(), QString("/projects/new.kvn"));
+}
+
+void TestMenuBar::recentItemsShowThePath()
+{
+    settings().setValue("recentProjects", QStringList({"   ", "  /projects/R&D/a.kvn \t", "/projects/b.kvn"}));
+    MenuBarHandler handler(4);
+    QMainWindow window;
+    MenuBarUI menu(&window, &handler);
+    const QList<QAction *> items = menu.recentMenu()->actions();
+    // Blank entries are left out, the others trimmed; an "&" is shown, not a mnemonic.
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)->text(), QString("/projects/R&&D/a.kvn"));
+    QCOMPARE(items.at(0)->data().toString(), QString("/projects/R&D/a.kvn"));
+    QSignalSpy chosen(&menu, &MenuBarUI::recentProjectSelected);
+    items.at(0)->trigger();
+    QCOMPARE(chosen.first().first().toString(), QString("/projects/R&D/a.kvn"));
 }
 
 void TestMenuBar::removeAndContains()
@@ -178,6 +195,22 @@ void TestMenuBar::exportNames()
     handler.resetExportNames();
     QVERIFY(menu.exportMenu()->actions().isEmpty());
     QVERIFY(!menu.exportMenu()->isEnabled());
+}
+
+void TestMenuBar::exportItemOutlivesMenuView()
+{
+    // The items belong to the window's menu bar; the view may go first.
+    MenuBarHandler handler(2);
+    QMainWindow window;
+    auto *menu = new MenuBarUI(&window, &handler);
+    handler.setExportName("Achse", 1);
+    QMenu *exportMenu = menu->exportMenu();
+    QAction *item = exportMenu->actions().at(0);
+    delete menu;
+    QSignalSpy requested(&handler, &MenuBarHandler::exportLoadMatrixRequested);
+    item->trigger();
+    QCOMPARE(requested.count(), 1);
+    QCOMPARE(requested.first().first().value<size_t>(), size_t(1));
 }
 
 void TestMenuBar::menuStructure()
@@ -284,13 +317,18 @@ void TestMenuBar::samplesFollowLanguage_data()
     QTest::newRow("English") << "en_EN" << "en";
     QTest::newRow("French") << "fr_FR" << "fr";
     QTest::newRow("no samples: English") << "it_IT" << "en";
+    // No stored language: the system's language code, else English.
+    const QString system = QLocale::languageToCode(QLocale::system().language(), QLocale::ISO639Part1);
+    const bool shipped = QStringList({"de", "en", "fr"}).contains(system);
+    QTest::newRow("absent: system locale") << QString() << (shipped ? system : QString("en"));
 }
 
 void TestMenuBar::samplesFollowLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, folder);
-    settings().setValue("language", language);
+    if (!language.isEmpty())
+        settings().setValue("language", language);
     MenuBarHandler handler(4);
     QMainWindow window;
     MenuBarUI menu(&window, &handler);

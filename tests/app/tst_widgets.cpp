@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QToolTip>
 #include <QtTest>
 
 class TestWidgets : public QObject
@@ -30,6 +31,7 @@ private slots:
     void limitedToolTipAndTab();
     void numericEscapeAndReturn_data();
     void numericEscapeAndReturn();
+    void numericPalettes();
     void numericDisplayOnly();
 };
 
@@ -124,9 +126,28 @@ void TestWidgets::elidedComboBox()
     QCOMPARE(box.displayText(), text);
     QVERIFY(!box.isTextElided());
 
+    // A text that fits has no tool tip.
+    const QPoint inside(10, box.height() / 2);
+    QHelpEvent fits(QEvent::ToolTip, inside, box.mapToGlobal(inside));
+    QApplication::sendEvent(&box, &fits);
+    QVERIFY(!QToolTip::isVisible());
+
     box.resize(80, box.height());
     QVERIFY(box.isTextElided());
     QVERIFY(box.displayText().endsWith(QChar(0x2026)));
+    QHelpEvent cut(QEvent::ToolTip, inside, box.mapToGlobal(inside));
+    QApplication::sendEvent(&box, &cut);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), text);
+    QToolTip::hideText();
+    // An explicit tool tip takes the normal way.
+    box.setToolTip("Regler");
+    QHelpEvent own(QEvent::ToolTip, inside, box.mapToGlobal(inside));
+    QApplication::sendEvent(&box, &own);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Regler"));
+    QToolTip::hideText();
+    box.setToolTip(QString());
 
     box.setCurrentIndex(-1);
     box.setPlaceholderText("Wählen");
@@ -137,28 +158,39 @@ void TestWidgets::elidedComboBox()
 
 void TestWidgets::limitedTyping_data()
 {
-    QTest::addColumn<int>("initial");
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("cursor");  // -1: the end
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("length");
-    QTest::newRow("room left") << 490 << "abc" << 493;
-    QTest::newRow("full stays unchanged") << 500 << "x" << 500;
-    QTest::newRow("fills up to the limit") << 498 << "wxyz" << 500;
+    QTest::addColumn<QString>("expected");
+    const QString a490(490, QLatin1Char('a'));
+    const QString a498(498, QLatin1Char('a'));
+    const QString a500(500, QLatin1Char('a'));
+    QTest::newRow("room left") << a490 << -1 << "abc" << a490 + "abc";
+    QTest::newRow("full stays unchanged") << a500 << -1 << "x" << a500;
+    QTest::newRow("fills up to the limit") << a498 << -1 << "wxyz" << a498 + "wx";
+    // The excess goes just before the cursor: the typed character itself.
+    QTest::newRow("typed at the start of a full edit") << a500 << 0 << "x" << a500;
+    QTest::newRow("typed in the middle of a full edit") << a498 + "bc" << 250 << "xy" << a498 + "bc";
+    // The cursor is nearer the start than the excess: the end of the text goes.
+    QTest::newRow("text set beyond the limit") << a500 + QString(100, QLatin1Char('b')) << 0 << QString() << a500;
 }
 
 void TestWidgets::limitedTyping()
 {
-    QFETCH(int, initial);
+    QFETCH(QString, initial);
+    QFETCH(int, cursor);
     QFETCH(QString, typed);
-    QFETCH(int, length);
+    QFETCH(QString, expected);
     LimitedTextEdit edit(500);
-    const QString start(initial, QLatin1Char('a'));
-    edit.setPlainText(start);
-    edit.moveCursor(QTextCursor::End);
+    edit.setPlainText(initial);
+    QTextCursor position = edit.textCursor();
+    if (cursor < 0)
+        position.movePosition(QTextCursor::End);
+    else
+        position.setPosition(qMin(cursor, int(edit.toPlainText().size())));
+    edit.setTextCursor(position);
     QTest::keyClicks(&edit, typed);
-    QCOMPARE(edit.toPlainText().size(), length);
-    QVERIFY(edit.toPlainText().startsWith(start));
-    if (initial == 500)
-        QCOMPARE(edit.toPlainText(), start);
+    QCOMPARE(edit.toPlainText(), expected);
 }
 
 void TestWidgets::limitedPasting_data()
@@ -250,6 +282,37 @@ void TestWidgets::numericEscapeAndReturn()
         QTest::keyClick(&edit, Qt::Key_Escape);
         QCOMPARE(edit.text(), QString("12"));
     }
+}
+
+void TestWidgets::numericPalettes()
+{
+    QDoubleValidator validator(0.0, 10.0, 2);
+    validator.setNotation(QDoubleValidator::StandardNotation);
+    // An unacceptable initial text is red from the start.
+    NumericLineEdit invalid("50", &validator, QString());
+    QCOMPARE(invalid.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
+    QCOMPARE(invalid.palette().color(QPalette::Inactive, QPalette::HighlightedText), QColor(Qt::red));
+
+    QWidget window;
+    auto *edit = new NumericLineEdit("5", &validator, QString(), &window);
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    const QPalette normal = edit->palette();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_1);
+    QVERIFY(edit->isEditing());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(edit->palette().color(group, QPalette::Base), normal.color(group, QPalette::AlternateBase));
+        QCOMPARE(edit->palette().color(group, QPalette::HighlightedText), QColor(Qt::blue));
+    }
+    // Leaving the field ends the edit: "51" is out of range and turns red.
+    other->setFocus();
+    QTRY_VERIFY(!edit->isEditing());
+    QCOMPARE(edit->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
 }
 
 void TestWidgets::numericDisplayOnly()
