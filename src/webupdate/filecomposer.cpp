@@ -215,6 +215,15 @@ bool FileComposer::compose()
         d->log(QStringLiteral("Package file name collides with latest.dat."));
         return false;
     }
+    // A setup file that is itself one of the output files would be truncated (or have the
+    // log appended to it) before it is read.
+    const QString setupCanonical = QFileInfo(d->m_setupFile).canonicalFilePath();
+    for (const QString &output : {packageFile, latestFile, d->m_outputDir + kLogName}) {
+        if (!setupCanonical.isEmpty() && QFileInfo(output).canonicalFilePath() == setupCanonical) {
+            d->log(QStringLiteral("Setup file collides with an output file."));
+            return false;
+        }
+    }
     QFile setup(d->m_setupFile);
     if (!setup.open(QIODevice::ReadOnly)) {
         d->log(QStringLiteral("Unable to read setup file."));

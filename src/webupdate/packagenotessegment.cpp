@@ -16,7 +16,9 @@ QByteArray readWhole(const QString &path, bool *ok)
 {
     QFile file(path);
     *ok = false;
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    // Larger files could not be read back (and their lengths could wrap the 32-bit fields).
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0
+        || file.size() > PackageNotesSegment::kMaxBlobBytes)
         return QByteArray();
     const QByteArray bytes = file.readAll();
     *ok = bytes.size() == file.size();
@@ -79,6 +81,9 @@ qint64 PackageNotesSegment::write(QIODevice *device) const
     const QByteArray name = baseName.toUtf8();
     const QByteArray collectionBlob = qCompress(collection);
     const QByteArray contentBlob = qCompress(content);
+    if (collectionBlob.isEmpty() || contentBlob.isEmpty() || collectionBlob.size() > kMaxBlobBytes
+        || contentBlob.size() > kMaxBlobBytes || name.size() > kMaxNameBytes || !isPlainFileName(baseName))
+        return 0;
     QByteArray header(kFixedBytes, '\0');
     ByteArrayAccess access(header);
     access.writeUInt32(0, quint32(kFixedBytes + name.size() + collectionBlob.size() + contentBlob.size()));
@@ -130,7 +135,8 @@ bool PackageNotesSegment::read(QIODevice *device, const QString &extractionFolde
     const QString languageFolder = QString::number(language);
     if (!folder.exists(languageFolder) && !folder.mkdir(languageFolder))
         return decline();
-    folder.cd(languageFolder);
+    if (!folder.cd(languageFolder))
+        return decline();
     const QString collectionPath = folder.filePath(baseName + QLatin1String(".qhc"));
     if (!writeFile(collectionPath, collection)
         || !writeFile(folder.filePath(baseName + QLatin1String(".qch")), content))

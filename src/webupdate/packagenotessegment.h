@@ -24,7 +24,9 @@ public:
     QString baseName() const { return m_baseName; }
 
     // Writes nothing and returns 0 when the collection file or its ".qch" companion is
-    // missing, empty or unreadable; otherwise the bytes written, or -1 on a device error.
+    // missing, empty or unreadable, or when the segment could not be read back (a file or
+    // blob above kMaxBlobBytes, a base name the reader declines); otherwise the bytes
+    // written, or -1 on a device error.
     qint64 write(QIODevice *device) const;
     // Extracts the two files into the sub-folder named by the language of
     // `extractionFolder` and sets collectionPath() to the ".qhc" file. Declines a base name

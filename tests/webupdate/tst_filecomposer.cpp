@@ -6,6 +6,9 @@
 #include "webupdate/fileanalyzer.h"
 #include "webupdate/filecomposer.h"
 #include "webupdate/packagehashsegment.h"
+#include "webupdate/packagenotessegment.h"
+
+#include <QBuffer>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -169,6 +172,7 @@ private slots:
 
     void latestAndReleaseNotes()
     {
+        const QDateTime started = QDateTime::currentDateTime();
         QVERIFY(writeBytes(path("Setup-V1.2.exe"), "setup program"));
         const QString de = writeNotes("de", "Notes", "qhc-de", "qch-de");
         const QString fr = writeNotes("fr", "Notes", "qhc-fr", "qch-fr");
@@ -212,8 +216,65 @@ private slots:
                                       "Logfile:    " + path("out/log.txt")};
         QCOMPARE(composer.log(), expected);
         QCOMPARE(logFileMessages(path("out/log.txt")), expected);
+        // Each line starts with the local time in the default locale's short format.
+        QStringList stamps;
+        for (QDateTime t = started.addSecs(-1); t <= QDateTime::currentDateTime().addSecs(1); t = t.addSecs(1))
+            stamps << QLocale().toString(t, QLocale::ShortFormat);
+        for (const QString &line : QString::fromUtf8(readAll(path("out/log.txt"))).split("\r\n", Qt::SkipEmptyParts))
+            QVERIFY2(stamps.contains(line.section('\t', 0, 0)), qPrintable(line));
         const QByteArray logText = readAll(path("out/log.txt"));
         QVERIFY(logText.endsWith("Logfile:    " + path("out/log.txt").toUtf8() + "\r\n"));
+    }
+
+    void notesWrite_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<qint64>("collectionSize"); // -1: no file
+        QTest::addColumn<qint64>("contentSize");
+        QTest::addColumn<bool>("written");
+        const qint64 cap = PackageNotesSegment::kMaxBlobBytes;
+        QTest::newRow("both files") << "Notes" << qint64(10) << qint64(20) << true;
+        QTest::newRow("collection missing") << "Notes" << qint64(-1) << qint64(20) << false;
+        QTest::newRow("content missing") << "Notes" << qint64(10) << qint64(-1) << false;
+        QTest::newRow("content empty") << "Notes" << qint64(10) << qint64(0) << false;
+        // What the reader would refuse is not written either (and no 32-bit field can wrap).
+        QTest::newRow("collection above the cap") << "Notes" << cap + 1 << qint64(20) << false;
+        QTest::newRow("content above the cap") << "Notes" << qint64(10) << cap + 1 << false;
+        QTest::newRow("back slash in the base name") << "a\\b" << qint64(10) << qint64(20) << false;
+    }
+
+    // A language's "NOTES" segment is written whole, or not at all (returning 0).
+    void notesWrite()
+    {
+        QFETCH(QString, base);
+        QFETCH(qint64, collectionSize);
+        QFETCH(qint64, contentSize);
+        QFETCH(bool, written);
+        QDir dir(m_dir->path());
+        auto make = [&](const QString &name, qint64 size) {
+            if (size < 0)
+                return true;
+            QFile f(dir.filePath(name));
+            // Sparse: a file above the cap costs no disk space.
+            return f.open(QIODevice::WriteOnly) && f.resize(size);
+        };
+        QVERIFY(make(base + ".qhc", collectionSize));
+        QVERIFY(make(base + ".qch", contentSize));
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::ReadWrite));
+        const qint64 bytes = PackageNotesSegment(dir.filePath(base + ".qhc"), 3).write(&buffer);
+        QCOMPARE(bytes, qint64(buffer.size()));
+        QCOMPARE(bytes > 0, written);
+        if (!written)
+            return;
+        QCOMPARE(headerLength(buffer.data()), quint32(bytes));
+        QTemporaryDir extraction;
+        buffer.seek(0);
+        PackageNotesSegment read;
+        QVERIFY(read.read(&buffer, extraction.path()));
+        QCOMPARE(read.language(), 3u);
+        QCOMPARE(readAll(read.collectionPath()), QByteArray(collectionSize, '\0'));
+        QVERIFY(buffer.atEnd());
     }
 
     void configurationFailures_data()
@@ -269,22 +330,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("log.txt")));
     }
 
+    void composeFailures_data()
+    {
+        QTest::addColumn<QString>("setupName");
+        QTest::addColumn<bool>("latestIsFolder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("package name would be latest.dat")
+            << "lat-est.exe" << false << "Package file name collides with latest.dat.";
+        QTest::newRow("setup file is the package itself")
+            << "out/Setup.dat" << false << "Setup file collides with an output file.";
+        QTest::newRow("latest.dat cannot be opened") << "setup.exe" << true << "Unable to open output or latest file.";
+    }
+
+    // Nothing is published and the setup file stays intact.
     void composeFailures()
     {
-        // A setup file whose package name would be "latest.dat" overwrites nothing.
-        QVERIFY(writeBytes(path("lat-est.exe"), "x"));
+        QFETCH(QString, setupName);
+        QFETCH(bool, latestIsFolder);
+        QFETCH(QString, message);
+        const QByteArray setup = randomBytes(100, 3);
+        QVERIFY(writeBytes(path(setupName), setup));
+        if (latestIsFolder)
+            QVERIFY(QDir(path("out")).mkdir("latest.dat"));
         FileComposer composer;
-        QVERIFY(composer.loadConfiguration(writeConfig({"setupFile=" + path("lat-est.exe"), "outputDir=" + path("out"), "version=V 1"})));
+        QVERIFY(composer.loadConfiguration(
+            writeConfig({"setupFile=" + path(setupName), "outputDir=" + path("out"), "version=V 1"})));
         QVERIFY(!composer.compose());
-        QCOMPARE(composer.log().last(), QString("Package file name collides with latest.dat."));
-        QVERIFY(!QFileInfo::exists(path("out/latest.dat")));
-
-        // An output folder that became unwritable.
-        QVERIFY(writeBytes(path("setup.exe"), "x"));
-        QVERIFY(composer.loadConfiguration(writeConfig({"setupFile=" + path("setup.exe"), "outputDir=" + path("out"), "version=V 1"})));
-        QVERIFY(QDir(path("out")).mkdir("latest.dat"));
-        QVERIFY(!composer.compose());
-        QCOMPARE(composer.log().last(), QString("Unable to open output or latest file."));
+        QCOMPARE(composer.log().last(), message);
+        QCOMPARE(readAll(path(setupName)), setup);
+        QCOMPARE(QFileInfo(path("out/latest.dat")).isFile(), false);
     }
 
     void setupPackageMode()

@@ -289,6 +289,28 @@ private slots:
         QTest::newRow("DATA format version 2") << package(base + segment("DATAHEAD", u32(2)) + text("DESC", "after"))
                                                << true << "after";
         QTest::newRow("truncated segment at the end") << package(base).append("\x20\0\0\0TEX", 7) << true << "";
+        QTest::newRow("TEXT above 1 MiB skipped by length")
+            << package(base + text("DESC", "before") + text("DESC", QByteArray(1024 * 1024, 'x'))) << true
+            << "before";
+        QTest::newRow("TEXT of 1 MiB read")
+            << package(base + text("DESC", QByteArray(1024 * 1024 - 8, 'x'))) << true
+            << QString(1024 * 1024 - 8, 'x');
+        QTest::newRow("header length not checked")
+            << (u32(0xFFFFFFFFu) + base + text("DESC", "after")) << true << "after";
+        QTest::newRow("bare 12-byte unknown segment skipped")
+            << package(base + segment("FUTURE", "") + text("DESC", "after")) << true << "after";
+        QTest::newRow("unknown length past the end ends reading")
+            << package(base + u32(0xFFFFFFFFu) + field8("FUTURE") + text("DESC", "after")) << true << "";
+        QTest::newRow("FILE length with the sign bit")
+            << package(base + u32(0x8000000Bu) + field8("FILE") + field8("SOURCE") + u32(1) + text("DESC", "after"))
+            << true << "";
+        QTest::newRow("HASH length 11 ends reading")
+            << package(base + u32(11) + field8("HASH") + u32(4) + text("DESC", "after")) << true << "";
+        QTest::newRow("NOTES counts wrapping 32 bits")
+            << package(base
+                       + segment("NOTES", u32(1) + u32(1) + u32(0xFFFFFFFFu) + u32(2) + "n" + "abcdefgh")
+                       + text("DESC", "after"))
+            << true << "after";
     }
 
     // What a reading yields for damaged, foreign and unusual segments; never a file.
@@ -402,6 +424,70 @@ private slots:
         QVERIFY(QDir(analyzer.extractionFolder()).isEmpty());
         QCOMPARE(QDir(UpdateFolder::path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
         QVERIFY(!QFileInfo::exists(QDir::tempPath() + "/evil"));
+    }
+
+    // Damaged copies of a package holding every segment kind: lengths and counts replaced by
+    // values near the 32-bit limits, flipped bytes, cut-off ends. The reader must neither
+    // crash nor read out of bounds (the sanitizers watch), nor write anywhere but into its
+    // extraction folder and the target file.
+    void mutatedPackages()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("s.exe");
+        const QList<QByteArray> parts = {
+            text("VERSION", "V 1.0"), text("DESC", "d"), notes(1, "N", "qhc", "qch"),
+            notes(2, "M", QByteArray(3000, 'a'), "x"), file("TARGET", 40, "s.exe"),
+            hash(4, QByteArray(32, 'h')), data(encrypted(randomBytes(40, 5))), dataHead(),
+            file("SOURCE", 9, "p.dat"), segment("FUTURE", "zz")};
+        QList<qsizetype> fieldOffsets; // length fields of the segments and the NOTES counts
+        QByteArray segments;
+        for (const QByteArray &part : parts) {
+            fieldOffsets << 4 + segments.size();
+            if (part.mid(4, 5) == "NOTES") {
+                for (int count = 0; count < 3; ++count)
+                    fieldOffsets << 4 + segments.size() + 16 + 4 * count;
+            }
+            segments += part;
+        }
+        const QByteArray original = package(segments);
+        const quint32 extremes[] = {0,           1,           11,          12,          15,
+                                    16,          17,          0x7FFFFFFFu, 0x80000000u, 0x8000000Bu,
+                                    0xFFFFFFF0u, 0xFFFFFFF4u, 0xFFFFFFFFu, quint32(original.size()),
+                                    256u * 1024 * 1024 + 1};
+        QRandomGenerator generator(2024);
+        FileAnalyzer analyzer;
+        for (int round = 0; round < 400; ++round) {
+            QByteArray bytes = original;
+            const int kind = round % 4;
+            if (kind == 0 || kind == 3) {
+                const qsizetype at = fieldOffsets.at(generator.bounded(int(fieldOffsets.size())));
+                const quint32 value = extremes[generator.bounded(int(std::size(extremes)))];
+                bytes.replace(at, 4, u32(value));
+            }
+            if (kind == 1 || kind == 3) {
+                for (int flip = 0, flips = 1 + generator.bounded(4); flip < flips; ++flip) {
+                    const int at = generator.bounded(int(bytes.size()));
+                    bytes[at] = char(bytes.at(at) ^ (1 << generator.bounded(8)));
+                }
+            }
+            if (kind == 2)
+                bytes.truncate(generator.bounded(int(bytes.size())));
+
+            QFile::remove(target);
+            readBytes(analyzer, bytes, target);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     QFileInfo::exists(target) ? QStringList{"s.exe"} : QStringList());
+            QStringList updateEntries = QDir(UpdateFolder::path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QVERIFY2(updateEntries.size() <= 1, qPrintable(updateEntries.join(' ')));
+            for (quint32 language = 0; language < 4; ++language) {
+                const QString notesFile = analyzer.releaseNotesFile(language);
+                QVERIFY(notesFile.isEmpty() || notesFile.startsWith(analyzer.extractionFolder() + '/'));
+            }
+        }
+        // The undamaged original still reads completely.
+        QVERIFY(readBytes(analyzer, original, target));
+        QCOMPARE(analyzer.sourceName(), QString("p.dat"));
+        QCOMPARE(readAll(analyzer.releaseNotesFile(2)), QByteArray(3000, 'a'));
     }
 
     void hashSegment()
