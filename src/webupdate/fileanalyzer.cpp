@@ -102,6 +102,7 @@ bool FileAnalyzer::read(QIODevice *device, const QString &targetPath)
 
 void FileAnalyzer::readSegments(QIODevice *device)
 {
+    qint64 notesBudget = kMaxUnpackedNotesBytes;
     while (device->pos() < device->size()) {
         PackageTextSegment text;
         if (text.read(device)) {
@@ -133,7 +134,7 @@ void FileAnalyzer::readSegments(QIODevice *device)
         if (data.read(device, m_targetPath))
             continue;
         PackageNotesSegment notes;
-        if (notes.read(device, m_extractionFolder)) {
+        if (notes.read(device, m_extractionFolder, &notesBudget)) {
             m_releaseNotes.insert(notes.language(), notes.collectionPath());
             continue;
         }

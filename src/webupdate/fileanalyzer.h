@@ -15,6 +15,10 @@ class FileAnalyzer : public QObject, public WebUpdateInformation
     Q_OBJECT
     Q_INTERFACES(WebUpdateInformation)
 public:
+    // All release notes of one reading together unpack to at most this many bytes, so a
+    // hostile file cannot fill the disk with many NOTES segments.
+    static constexpr qint64 kMaxUnpackedNotesBytes = 512ll * 1024 * 1024;
+
     explicit FileAnalyzer(QObject *parent = nullptr);
     ~FileAnalyzer() override;
 

@@ -95,7 +95,7 @@ qint64 PackageNotesSegment::write(QIODevice *device) const
     return writeAll(device, header + name + collectionBlob + contentBlob);
 }
 
-bool PackageNotesSegment::read(QIODevice *device, const QString &extractionFolder)
+bool PackageNotesSegment::read(QIODevice *device, const QString &extractionFolder, qint64 *unpackBudget)
 {
     const qint64 start = device->pos();
     auto decline = [&] {
@@ -128,6 +128,9 @@ bool PackageNotesSegment::read(QIODevice *device, const QString &extractionFolde
     const QByteArray content = uncompressBlob(device->read(contentBytes));
     if (content.isEmpty())
         return decline();
+    const qint64 unpacked = collection.size() + content.size();
+    if (unpackBudget && unpacked > *unpackBudget)
+        return decline();
 
     // One folder per language: the collection refers to its content by file name, so both
     // keep the base name, and languages sharing a base name must not overwrite each other.
@@ -142,6 +145,8 @@ bool PackageNotesSegment::read(QIODevice *device, const QString &extractionFolde
         || !writeFile(folder.filePath(baseName + QLatin1String(".qch")), content))
         return decline();
 
+    if (unpackBudget)
+        *unpackBudget -= unpacked;
     m_language = language;
     m_baseName = baseName;
     m_collectionPath = collectionPath;

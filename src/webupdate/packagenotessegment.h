@@ -31,8 +31,10 @@ public:
     // Extracts the two files into the sub-folder named by the language of
     // `extractionFolder` and sets collectionPath() to the ".qhc" file. Declines a base name
     // that is not a plain file name, lengths beyond the data, blobs that do not decompress
-    // within the cap, and files that cannot be written.
-    bool read(QIODevice *device, const QString &extractionFolder);
+    // within the cap, and files that cannot be written. With `unpackBudget`, a segment
+    // whose files would unpack to more than the bytes left in it is declined as well, and
+    // an extracted one takes its bytes off the budget.
+    bool read(QIODevice *device, const QString &extractionFolder, qint64 *unpackBudget = nullptr);
 
     // Not empty, no folder separator, not "." or "..", no NUL.
     static bool isPlainFileName(const QString &name);

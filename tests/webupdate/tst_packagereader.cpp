@@ -6,6 +6,7 @@
 #include "webupdate/cryptaes256.h"
 #include "webupdate/fileanalyzer.h"
 #include "webupdate/packagehashsegment.h"
+#include "webupdate/packagenotessegment.h"
 #include "webupdate/packagetextsegment.h"
 #include "webupdate/updatefolder.h"
 
@@ -83,6 +84,29 @@ private slots:
     }
 
     void cleanup() { QDir(UpdateFolder::path()).removeRecursively(); }
+
+    // Many NOTES segments of one reading share one unpack budget: a segment that would go
+    // beyond what is left is declined (and skipped by its length), earlier ones stay.
+    void notesShareUnpackBudget()
+    {
+        QTemporaryDir folder;
+        const QByteArray bytes = PackageBytes::notes(1, "a", QByteArray(600, 'c'), QByteArray(400, 'd'))
+                                 + PackageBytes::notes(2, "b", QByteArray(600, 'c'), QByteArray(400, 'd'));
+        QBuffer device;
+        device.setData(bytes);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        qint64 budget = 1500;
+        PackageNotesSegment first;
+        QVERIFY(first.read(&device, folder.path(), &budget));
+        QCOMPARE(budget, qint64(500));
+        const qint64 secondAt = device.pos();
+        PackageNotesSegment second;
+        QVERIFY(!second.read(&device, folder.path(), &budget));
+        QCOMPARE(device.pos(), secondAt);  // declined, not consumed
+        QCOMPARE(budget, qint64(500));
+        QVERIFY(!QFile::exists(folder.filePath("2/b.qhc")));
+        QVERIFY(QFile::exists(folder.filePath("1/a.qhc")));
+    }
 
     void byteArrayAccess()
     {
