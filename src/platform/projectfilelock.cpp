@@ -83,6 +83,7 @@ void ProjectFileLock::close()
     m_fd = -1;
     m_path.clear();
     m_readOnly = false;
+    m_created = false;
 }
 
 ProjectFileLock::OpenResult ProjectFileLock::open(const QString &path, int flags)
@@ -114,7 +115,40 @@ ProjectFileLock::OpenResult ProjectFileLock::openExisting(const QString &path)
 ProjectFileLock::OpenResult ProjectFileLock::openAlways(const QString &path)
 {
     close();
+    // Creating exclusively first tells a file made here from one that was there before.
+    // A name that is taken but cannot be opened as it is (a link to nowhere, or a file
+    // removed in between) falls back to the plain create.
+    if (!path.isEmpty()) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            int fd = openLocked(path, O_RDWR | O_CREAT | O_EXCL);
+            bool made = fd >= 0;
+            if (fd < 0 && errno == EEXIST)
+                fd = openLocked(path, O_RDWR);
+            if (fd < 0 && errno == ENOENT)
+                continue;
+            if (fd < 0)
+                break;
+            m_fd = fd;
+            m_path = path;
+            m_readOnly = false;
+            m_created = made;
+            return Opened;
+        }
+    }
     return open(path, O_RDWR | O_CREAT);
+}
+
+void ProjectFileLock::removeCreatedFile()
+{
+    if (m_fd >= 0 && m_created) {
+        const QByteArray name = QFile::encodeName(m_path);
+        struct stat mine;
+        struct stat named;
+        if (::fstat(m_fd, &mine) == 0 && ::lstat(name.constData(), &named) == 0 && S_ISREG(named.st_mode)
+            && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+            ::unlink(name.constData());
+    }
+    close();
 }
 
 bool ProjectFileLock::readAll(QByteArray &bytes)

@@ -22,6 +22,11 @@ public:
     // Read-write, creating the file when it does not exist.
     OpenResult openAlways(const QString &path);
     void close();
+    // The last openAlways made the file (it did not exist before).
+    bool created() const { return m_created; }
+    // Undoes the creation: removes the file when this lock created it and its path still
+    // names this very file, then closes. Any other file is left alone.
+    void removeCreatedFile();
 
     bool readAll(QByteArray &bytes);
     bool writeAll(const QByteArray &bytes);
@@ -37,4 +42,5 @@ private:
     int m_fd = -1;
     QString m_path;
     bool m_readOnly = false;
+    bool m_created = false;
 };

@@ -198,7 +198,8 @@ bool SaveLoader::writeProject(ProjectFileLock &lock, const QJsonObject &object)
 
     QByteArray previous;
     bool backedUp = false;
-    if (lock.readAll(previous) && !previous.isEmpty()) {
+    const bool havePrevious = lock.readAll(previous);
+    if (havePrevious && !previous.isEmpty()) {
         // A damaged file is not worth a backup when a backup of an intact state is waiting
         // to be offered: keep that one.
         const bool previousIntact = !ProjectDocument::uncompress(previous).isEmpty();
@@ -212,7 +213,7 @@ bool SaveLoader::writeProject(ProjectFileLock &lock, const QJsonObject &object)
         return true;
     }
     // Put the previous content back. It is still in memory, also when the backup failed.
-    if (!previous.isEmpty() && lock.writeAll(previous) && backedUp)
+    if (havePrevious && lock.writeAll(previous) && backedUp)
         BackupFile::remove(backup);
     return false;
 }
@@ -278,8 +279,11 @@ bool SaveLoader::saveAs(const QJsonObject &object)
         return false;
     }
 
-    if (!writeProject(*lock, object))
+    if (!writeProject(*lock, object)) {
+        // A file made by this call holds nothing worth keeping.
+        lock->removeCreatedFile();
         return false;
+    }
     m_lock = std::move(lock);
     m_partiallyLoaded = false;
     emit projectFileNameChanged();

@@ -88,6 +88,42 @@ private slots:
         QFile::remove(file("missing.kvn"));
     }
 
+    // Only a file that openAlways made itself is removed again, and only while its name
+    // still leads to it.
+    void removeCreatedFile_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("made by the lock") << false << false << true;
+        QTest::newRow("there before") << true << false << false;
+        QTest::newRow("name now leads to another file") << false << true << false;
+    }
+
+    void removeCreatedFile()
+    {
+        QFETCH(bool, existed);
+        QFETCH(bool, replaced);
+        QFETCH(bool, removed);
+        const QString path = file("created.kvn");
+        QFile::remove(path);
+        if (existed)
+            put(path, "kept");
+        ProjectFileLock lock;
+        QCOMPARE(lock.openAlways(path), ProjectFileLock::Opened);
+        QCOMPARE(lock.created(), !existed);
+        if (replaced) {
+            put(file("other.kvn"), "someone else's");
+            QVERIFY(::rename(QFile::encodeName(file("other.kvn")).constData(), QFile::encodeName(path).constData())
+                    == 0);
+        }
+        lock.removeCreatedFile();
+        QVERIFY(!lock.isOpen());
+        QVERIFY(!lock.created());
+        QCOMPARE(QFile::exists(path), !removed);
+        QFile::remove(path);
+    }
+
     void secondOpenIsInUse()
     {
         ProjectFileLock first;

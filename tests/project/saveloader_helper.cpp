@@ -3,10 +3,13 @@
 //   saveloader_helper hold <project>
 //       opens the project and holds it; prints "locked"; each "save" line on stdin saves it
 //       again (title "helper") and prints "saved 1" or "saved 0"; ends at end of input.
-//   saveloader_helper churn <project> <matrices.json>
+//   saveloader_helper churn <project> <matrices.json> <stop>
 //       opens the project, prints "ready <generation>", then saves it again and again with
-//       the next generation (title "gen <n>") and the ten load matrices, until killed.
-//       Writes go in small, slowed chunks so that a kill often lands inside one.
+//       the next generation (title "gen <n>") and the ten load matrices. Writes go in small
+//       chunks; before file step number <stop> (reading, opening, each chunk, truncating,
+//       flushing, counted from 1 over all saves) it prints "stopped" and waits to be killed.
+//   saveloader_helper steps <project> <matrices.json>
+//       saves once as churn does and prints "steps <n>", the file steps of that save.
 
 #include "platform/filefaults.h"
 #include "platform/projectfilelock.h"
@@ -26,6 +29,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr qint64 kChunkBytes = 256;
 
 QJsonObject project(const QString &title, const QJsonArray &matrices)
 {
@@ -76,22 +81,31 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    if (args[1] == QLatin1String("churn") && args.size() >= 4) {
+    const bool churn = args[1] == QLatin1String("churn") && args.size() >= 5;
+    const bool steps = args[1] == QLatin1String("steps") && args.size() >= 4;
+    if (churn || steps) {
         QFile file(args[3]);
         if (!file.open(QIODevice::ReadOnly))
             return 4;
         const QJsonArray matrices = QJsonDocument::fromJson(file.readAll()).array();
         QString title = object.value("m_pTitleDescription").toObject().value("m_pTitle").toString();
         int generation = title.startsWith("gen ") ? title.mid(4).toInt() : 0;
-        FileFaults::setWriteChunkBytes(2048);
-        FileFaults::setHook([](FileFaults::Step step, const QString &) {
-            if (step == FileFaults::Step::ProjectWrite || step == FileFaults::Step::BackupWrite)
-                ::usleep(150);
+        const qint64 stop = churn ? args[4].toLongLong() : -1;
+        qint64 count = 0;
+        FileFaults::setWriteChunkBytes(kChunkBytes);
+        FileFaults::setHook([stop, &count](FileFaults::Step, const QString &) {
+            if (++count == stop) {
+                say("stopped");
+                for (;;)
+                    ::pause(); // until the SIGKILL
+            }
             return 0;
         });
-        std::printf("ready %d\n", generation);
-        std::fflush(stdout);
-        for (;;) {
+        if (churn) {
+            std::printf("ready %d\n", generation);
+            std::fflush(stdout);
+        }
+        do {
             ++generation;
             // Rotating the slots makes every generation differ from its first bytes on, so
             // a torn write cannot pass for the old content.
@@ -100,7 +114,10 @@ int main(int argc, char **argv)
                 rotated.append(matrices.at((i + generation) % matrices.size()));
             if (!loader.save(project(QStringLiteral("gen %1").arg(generation), rotated)))
                 return 5;
-        }
+        } while (churn);
+        std::printf("steps %lld\n", count);
+        std::fflush(stdout);
+        return 0;
     }
     return 2;
 }

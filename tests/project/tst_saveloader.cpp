@@ -389,6 +389,44 @@ private slots:
         BackupFile::remove(backup);
     }
 
+    // A Save as whose write fails leaves the chosen file as it was: a file made by this
+    // call is removed again, an existing one keeps its content, also an empty one.
+    void saveAsFailedWrite_data()
+    {
+        QTest::addColumn<QString>("before"); // "none", "empty" or "project"
+        QTest::newRow("new file") << "none";
+        QTest::newRow("existing empty file") << "empty";
+        QTest::newRow("existing project") << "project";
+    }
+
+    void saveAsFailedWrite()
+    {
+        QFETCH(QString, before);
+        const QString path = file("failed-save-as.kvn");
+        QFile::remove(path);
+        if (before == "empty")
+            QVERIFY(TestFixtures::writeBytes(path, QByteArray()));
+        else if (before == "project")
+            writeProject(path, projectObject("old"));
+        const QByteArray oldBytes = contentOf(path);
+
+        ScriptedPrompt prompt;
+        prompt.files.enqueue(path);
+        SaveLoader loader;
+        int writes = 0;
+        FileFaults::setHook([&writes](FileFaults::Step step, const QString &) {
+            return (step == FileFaults::Step::ProjectWrite && ++writes == 1) ? EIO : 0; // the restore works
+        });
+        QVERIFY(!loader.saveAs(projectObject("new")));
+        FileFaults::clearHook();
+        QVERIFY(loader.projectFileName().isEmpty());
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(QFile::exists(path), before != "none");
+        QCOMPARE(contentOf(path), oldBytes);
+        QVERIFY(!QFile::exists(SaveLoader::backupPath(path)));
+        QFile::remove(path);
+    }
+
     void saveAsMessages()
     {
         const QString path = file("messages.kvn");
@@ -453,6 +491,9 @@ private slots:
         const QString path = folder + "/readonly.kvn";
         writeProject(path, projectObject("protected"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QString unreadable = folder + "/unreadable.kvn";
+        writeProject(unreadable, projectObject("secret"));
+        QVERIFY(::chmod(QFile::encodeName(unreadable).constData(), 0) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
         Unprivileged::openPathFor(folder);
 
@@ -484,6 +525,12 @@ private slots:
             QCOMPARE(prompt.messages[1].text, readOnlyText.arg(QDir::toNativeSeparators(folder + "/new.kvn")));
             QVERIFY(!QFile::exists(folder + "/new.kvn"));
             QCOMPARE(loader.projectFileName(), path); // still the read-only project
+
+            // Neither read-write nor read-only: access denied, no lock.
+            std::unique_ptr<ProjectFileLock> denied;
+            QCOMPARE(loader.openProjectFile(unreadable, denied, object), SaveLoader::AccessDenied);
+            QVERIFY(!denied);
+            QVERIFY(object.isEmpty());
         }
         QCOMPARE(markerOf(ProjectDocument::decode(contentOf(path), path)), QString("protected"));
         loader.closeProject();

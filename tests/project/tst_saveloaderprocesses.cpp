@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -106,31 +105,49 @@ private slots:
 
     // A process saving a ten-slot project is killed at random moments. After every kill the
     // file is a valid project with the old or the new content, or the backup holds the old
-    // content and the next opening offers it.
+    // content and the next opening offers it. The moments are file steps, not times: the
+    // child stops before a chosen step (any chunk of the backup or the project, the
+    // truncation, a flush) and is killed there, so the outcome does not depend on how busy
+    // the machine is.
     void killedWhileSaving()
     {
         const QString path = m_dir.filePath("churn.kvn");
         const QString matrices = QStringLiteral(KELVANE_SAMPLE_FIXTURES "/ten-slots.json");
-        {
-            QFile f(matrices);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-        }
+        QVERIFY(QFile::exists(matrices));
         writeProject(path, titled("gen 0"));
         const QString backup = SaveLoader::backupPath(path);
+
+        // How many steps one save takes, measured on a copy.
+        qint64 stepsPerSave = 0;
+        {
+            const QString scratch = m_dir.filePath("scratch.kvn");
+            writeProject(scratch, titled("gen 0"));
+            QProcess probe;
+            probe.start(QStringLiteral(KELVANE_STORAGE_HELPER), {"steps", scratch, matrices});
+            QByteArray line;
+            QVERIFY2(readLine(probe, line), qPrintable(probe.readAllStandardError()));
+            QVERIFY2(line.startsWith("steps "), line.constData());
+            stepsPerSave = line.mid(6).toLongLong();
+            QVERIFY(probe.waitForFinished(30000));
+            QVERIFY(stepsPerSave > 10);
+        }
 
         QRandomGenerator random(20240917); // fixed seed: the same kill moments every run
         const int kills = 50;
         int intact = 0, intactWithStaleBackup = 0, recovered = 0, advanced = 0, unchanged = 0;
         int lastGeneration = 0;
         for (int k = 0; k < kills; ++k) {
+            // Mostly inside the first save, sometimes after one or two completed saves.
+            const qint64 stop = 1 + qint64(random.bounded(quint32(stepsPerSave * 5 / 2)));
             QProcess child;
-            child.start(QStringLiteral(KELVANE_STORAGE_HELPER), {"churn", path, matrices});
+            child.start(QStringLiteral(KELVANE_STORAGE_HELPER), {"churn", path, matrices, QString::number(stop)});
             QByteArray line;
             QVERIFY2(readLine(child, line), qPrintable(child.readAllStandardError()));
             QVERIFY2(line.startsWith("ready "), line.constData());
             const int before = line.mid(6).toInt();
             QCOMPARE(before, lastGeneration);
-            QThread::usleep(random.bounded(1000, 40000));
+            QVERIFY2(readLine(child, line), qPrintable(child.readAllStandardError()));
+            QCOMPARE(line, QByteArray("stopped"));
             QVERIFY(::kill(pid_t(child.processId()), SIGKILL) == 0);
             QVERIFY(child.waitForFinished(30000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -155,10 +172,15 @@ private slots:
             after > before ? ++advanced : ++unchanged;
             lastGeneration = after;
         }
-        qInfo("%d kills while saving: %d intact, %d intact with a stale backup, %d recovered from the backup; "
-              "%d with newer content, %d with the content from before; generation %d reached",
-              kills, intact, intactWithStaleBackup, recovered, advanced, unchanged, lastGeneration);
+        qInfo("%d kills while saving (%lld file steps a save): %d intact, %d intact with a stale backup, "
+              "%d recovered from the backup; %d with newer content, %d with the content from before; "
+              "generation %d reached",
+              kills, stepsPerSave, intact, intactWithStaleBackup, recovered, advanced, unchanged, lastGeneration);
         QCOMPARE(intact + intactWithStaleBackup + recovered, kills);
+        // The moments reach every phase: torn files that need the backup, and kills after a
+        // completed save.
+        QVERIFY(recovered > 0);
+        QVERIFY(advanced > 0);
     }
 };
 
