@@ -28,6 +28,21 @@ private slots:
     void sectionsSurviveSaveAndOpen();
 };
 
+namespace {
+
+// Imports one fixture matrix into slot 0 with the given title and description.
+void importIntoFirstSlot(Kelvane &k, ScriptedPrompt &prompt, const QTemporaryDir &dir, const QString &name,
+                         const QString &title, const QString &description = QString())
+{
+    const QString path = dir.filePath(name);
+    QVERIFY(TestFixtures::writeJson(path, TestFixtures::loadMatrix()));
+    prompt.fileLists.enqueue({path});
+    prompt.titles.enqueue({true, title, description});
+    k.addFileLoadMatrix(0);
+}
+
+} // namespace
+
 void TestProjectViewModels::slotTitlesFromFile_data()
 {
     QTest::addColumn<QJsonArray>("titles");
@@ -98,14 +113,10 @@ void TestProjectViewModels::loadBarFlags()
 void TestProjectViewModels::importStoresTitleAndDescription()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("axis.P01");
-    QVERIFY(TestFixtures::writeJson(path, TestFixtures::loadMatrix()));
     Kelvane k;
     k.initialize();
     ScriptedPrompt prompt;
-    prompt.fileLists.enqueue({path});
-    prompt.titles.enqueue({true, "Hub axis", "after gearbox change"});
-    k.addFileLoadMatrix(0);
+    importIntoFirstSlot(k, prompt, dir, "axis.P01", "Hub axis", "after gearbox change");
     QCOMPARE(k.loadMatrixSettings()->title(0), QString("Hub axis"));
     QCOMPARE(k.loadMatrixSettings()->description(0), QString("after gearbox change"));
     QCOMPARE(k.titleDescription()->slotTitle(0), QString("Hub axis"));
@@ -119,14 +130,10 @@ void TestProjectViewModels::importStoresTitleAndDescription()
 void TestProjectViewModels::settingsDialogAppliesChoice()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("a.json");
-    QVERIFY(TestFixtures::writeJson(path, TestFixtures::loadMatrix()));
     Kelvane k;
     k.initialize();
     ScriptedPrompt prompt;
-    prompt.fileLists.enqueue({path});
-    prompt.titles.enqueue({true, "A", "first"});
-    k.addFileLoadMatrix(0);
+    importIntoFirstSlot(k, prompt, dir, "a.json", "A", "first");
 
     k.editLoadMatrixSettings(1);  // an empty slot has no settings
     QVERIFY(prompt.settingsRequests.isEmpty());
@@ -149,14 +156,10 @@ void TestProjectViewModels::settingsDialogAppliesChoice()
 void TestProjectViewModels::mirroringBackClearsModified()
 {
     QTemporaryDir dir;
-    const QString matrix = dir.filePath("a.json");
-    QVERIFY(TestFixtures::writeJson(matrix, TestFixtures::loadMatrix()));
     Kelvane k;
     k.initialize();
     ScriptedPrompt prompt;
-    prompt.fileLists.enqueue({matrix});
-    prompt.titles.enqueue({true, "A", ""});
-    k.addFileLoadMatrix(0);
+    importIntoFirstSlot(k, prompt, dir, "a.json", "A");
     prompt.files.enqueue(dir.filePath("p.kvn"));
     QVERIFY(k.saveAs());
     QCOMPARE(k.projectTabText(), QString("Projekt"));
@@ -172,17 +175,13 @@ void TestProjectViewModels::mirroringBackClearsModified()
 void TestProjectViewModels::sectionsSurviveSaveAndOpen()
 {
     QTemporaryDir dir;
-    const QString matrix = dir.filePath("a.json");
-    QVERIFY(TestFixtures::writeJson(matrix, TestFixtures::loadMatrix()));
     const QString project = dir.filePath("p.kvn");
     QJsonObject written;
     {
         Kelvane k;
         k.initialize();
         ScriptedPrompt prompt;
-        prompt.fileLists.enqueue({matrix});
-        prompt.titles.enqueue({true, "Axis", "Slot text"});
-        k.addFileLoadMatrix(0);
+        importIntoFirstSlot(k, prompt, dir, "a.json", "Axis", "Slot text");
         k.titleDescription()->setTitle(QString::fromUtf8("Presse 3 – Hubachse"));
         k.titleDescription()->setDescription("Line 1\nLine 2");
         prompt.files.enqueue(project);

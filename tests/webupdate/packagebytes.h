@@ -7,11 +7,22 @@
 #include <QFile>
 #include <QList>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QString>
 #include <QtEndian>
 
 namespace PackageBytes {
+
+// Reproducible noise of the given length.
+inline QByteArray randomBytes(qsizetype count, quint32 seed)
+{
+    QRandomGenerator generator(seed);
+    QByteArray bytes(count, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(generator.bounded(256));
+    return bytes;
+}
 
 inline QByteArray u32(quint32 value)
 {

@@ -1,4 +1,5 @@
 #include "packagebytes.h"
+#include "testfixtures.h"
 
 #include "app/startup.h"
 #include "logcapture.h"
@@ -22,20 +23,7 @@ using namespace PackageBytes;
 
 namespace {
 
-QByteArray randomBytes(qsizetype count, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(count, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = char(generator.bounded(256));
-    return bytes;
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using TestFixtures::writeBytes;
 
 QStringList logFileMessages(const QString &path)
 {

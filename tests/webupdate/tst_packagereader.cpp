@@ -28,15 +28,6 @@ using namespace PackageBytes;
 
 namespace {
 
-QByteArray randomBytes(qsizetype count, quint32 seed)
-{
-    QRandomGenerator generator(seed);
-    QByteArray bytes(count, Qt::Uninitialized);
-    for (char &c : bytes)
-        c = char(generator.bounded(256));
-    return bytes;
-}
-
 QByteArray encrypted(const QByteArray &plain, const CryptAes256 &crypt = CryptAes256())
 {
     QBuffer in;
