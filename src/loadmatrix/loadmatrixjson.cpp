@@ -174,16 +174,25 @@ double LoadMatrixJson::totalSeconds() const
 
 double LoadMatrixJson::maxCellSeconds() const
 {
+    const size_t t = size_t(tCount());
+    const size_t n = size_t(nCount());
+    if (t == 0 || n == 0)
+        return 0.0;
+    // Cells the data does not hold are part of the grid and read as 0.
+    bool complete = m_cells.size() == t;
     double largest = 0.0;
     bool any = false;
     for (const auto &row : m_cells) {
+        complete = complete && row.size() == n;
         for (double cell : row) {
             if (!any || cell > largest)
                 largest = cell;
             any = true;
         }
     }
-    return any ? largest : 0.0;
+    if (!any)
+        return 0.0;
+    return complete ? largest : qMax(largest, 0.0);
 }
 
 double LoadMatrixJson::numberAt(const QString &key, int index) const

@@ -140,13 +140,20 @@ QSharedPointer<LoadMatrixJson> Kelvane::loadMatrix(size_t loadMatrixIndex) const
 
 QJsonObject Kelvane::toJson() const
 {
+    // Entry i of "m_pLmJson" is slot i, and the slot titles are stored by slot. A slot
+    // without a document (a project entry that was no load matrix) therefore keeps its place
+    // while a later slot holds one; only such slots at the end are left out.
+    size_t used = 0;
+    for (size_t i = 0; i < m_pLmJson.size(); ++i) {
+        if (m_pLmJson[i] && !m_pLmJson[i]->isEmpty())
+            used = i + 1;
+    }
     QJsonArray matrices;
     QJsonArray settings;
-    for (const auto &lm : m_pLmJson) {
-        if (!lm || lm->isEmpty())
-            continue;
-        matrices.append(lm->json());
-        settings.append(lm->settingsJson());
+    for (size_t i = 0; i < used; ++i) {
+        const QSharedPointer<LoadMatrixJson> &lm = m_pLmJson[i];
+        matrices.append(lm ? lm->json() : QJsonObject());
+        settings.append(lm ? lm->settingsJson() : LoadMatrixJson().settingsJson());
     }
     QJsonObject document;
     if (m_pTitleDescription)
@@ -273,6 +280,8 @@ void Kelvane::addFileLoadMatrix(size_t loadMatrixIndex)
 
 void Kelvane::openLoadMatrix(QString loadMatrixPath, size_t loadMatrixIndex)
 {
+    if (loadMatrixIndex >= m_pLmJson.size())
+        return;
     const QJsonObject object = m_pSaveLoader->readCheckedLoadMatrixFile(loadMatrixPath);
     if (object.isEmpty())
         return;

@@ -128,6 +128,10 @@ void TitleDescriptionUI::updateTitleDescription()
 {
     if (!m_model)
         return;
+    // Only typing stores into the model: the editors' reading of a text differs from the
+    // text itself (no-break spaces, line separators), and a shown project stays as stored.
+    const QSignalBlocker titleBlocker(m_title);
+    const QSignalBlocker descriptionBlocker(m_description);
     if (m_title->text() != m_model->title())
         m_title->setText(m_model->title());
     if (m_description->toPlainText() != m_model->description())

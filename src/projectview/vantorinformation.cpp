@@ -12,6 +12,7 @@ VantorInformation::VantorInformation(QWidget *parent)
     setLineWidth(1);
     setProperty("HelpId", QStringLiteral("InfoView"));
     auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);

@@ -246,32 +246,37 @@ void TestLoadMatrixJson::unvalidatedDocumentsAreSafe_data()
 {
     QTest::addColumn<QJsonObject>("json");
     QTest::addColumn<double>("total");
+    QTest::addColumn<double>("largest");
 
-    QTest::newRow("empty object") << QJsonObject() << 0.0;
+    QTest::newRow("empty object") << QJsonObject() << 0.0 << 0.0;
     QJsonObject ragged = TestFixtures::loadMatrix(3, 4);
     ragged.insert("load-matrix", QJsonArray{QJsonArray{1e6}, QJsonArray{}, QJsonArray{1e6, 2e6, 3e6, 4e6, 5e6}});
-    QTest::newRow("ragged rows") << ragged << 11.0;  // the fifth column lies beyond N
+    QTest::newRow("ragged rows") << ragged << 11.0 << 4.0;  // the fifth column lies beyond N
     QJsonObject huge = TestFixtures::loadMatrix(2, 2);
     huge.insert("t-bucket-count", 2000000000);
     huge.insert("n-bucket-count", 2000000000);
-    QTest::newRow("counts far beyond the data") << huge << 10.0;
+    QTest::newRow("counts far beyond the data") << huge << 10.0 << 4.0;
     QJsonObject mistyped = TestFixtures::loadMatrix(2, 2);
     mistyped.insert("load-matrix", "not a matrix");
     mistyped.insert("t-average", 5);
     mistyped.insert("n-limits", QJsonObject{{"a", 1}});
-    QTest::newRow("mistyped arrays") << mistyped << 0.0;
+    QTest::newRow("mistyped arrays") << mistyped << 0.0 << 0.0;
     QJsonObject negative = TestFixtures::loadMatrix(2, 2);
     negative.insert("t-bucket-count", -2);
-    QTest::newRow("negative count") << negative << 0.0;
+    QTest::newRow("negative count") << negative << 0.0 << 0.0;
     QJsonObject cells = TestFixtures::loadMatrix(2, 2);
     cells.insert("load-matrix", QJsonArray{QJsonArray{"x", true}, QJsonArray{QJsonValue(), 2e6}});
-    QTest::newRow("mistyped cells") << cells << 2.0;
+    QTest::newRow("mistyped cells") << cells << 2.0 << 2.0;
+    QJsonObject below = TestFixtures::loadMatrix(1, 2);
+    below.insert("load-matrix", QJsonArray{QJsonArray{-1e6}});
+    QTest::newRow("negative cell, missing cell reads 0") << below << -1.0 << 0.0;
 }
 
 void TestLoadMatrixJson::unvalidatedDocumentsAreSafe()
 {
     QFETCH(QJsonObject, json);
     QFETCH(double, total);
+    QFETCH(double, largest);
     for (bool mirrored : {false, true}) {
         LoadMatrixJson lm(json);
         lm.setMirrored(mirrored);
@@ -292,7 +297,7 @@ void TestLoadMatrixJson::unvalidatedDocumentsAreSafe()
         lm.cellSeconds(lm.tCount() - 1, lm.nCount() - 1);
         lm.maxAbsTorque();
         lm.maxAbsSpeed();
-        lm.maxCellSeconds();
+        QCOMPARE(lm.maxCellSeconds(), largest);
         lm.torqueLabels();
         QVERIFY(!lm.isValid());
     }

@@ -4,6 +4,7 @@
 #include "project/kelvane.h"
 #include "project/projectdocument.h"
 #include "project/saveloader.h"
+#include "projectview/loadmatrixsettings.h"
 #include "scriptedprompt.h"
 #include "testfixtures.h"
 
@@ -33,6 +34,8 @@ private slots:
     void saveAndReopen();
     void oldVersionOpensUnmodified();
     void moreMatricesThanSlots();
+    void entriesThatAreNoMatrixKeepTheirSlots_data();
+    void entriesThatAreNoMatrixKeepTheirSlots();
     void openErrors_data();
     void openErrors();
     void alreadyOpen();
@@ -305,6 +308,53 @@ void TestKelvane::moreMatricesThanSlots()
     QCOMPARE(onDisk.value("m_pLmJson").toArray().size(), 6);
 }
 
+void TestKelvane::entriesThatAreNoMatrixKeepTheirSlots_data()
+{
+    QTest::addColumn<QJsonValue>("entry");  // slot 1 of a three-matrix project
+    QTest::addColumn<bool>("last");         // the entry is the last one of the file
+    QTest::newRow("empty object") << QJsonValue(QJsonObject()) << false;
+    QTest::newRow("number") << QJsonValue(5) << false;
+    QTest::newRow("array") << QJsonValue(QJsonArray{1, 2}) << false;
+    QTest::newRow("empty object at the end") << QJsonValue(QJsonObject()) << true;
+}
+
+// Hostile or damaged entries of "m_pLmJson" must neither crash nor move the matrices after
+// them into other slots (away from their titles) when the project is saved again.
+void TestKelvane::entriesThatAreNoMatrixKeepTheirSlots()
+{
+    QFETCH(QJsonValue, entry);
+    QFETCH(bool, last);
+    QJsonObject doc = project(3, 3);
+    QJsonArray lms = doc.value("m_pLmJson").toArray();
+    lms[1] = entry;
+    if (last)
+        lms.removeLast();
+    doc.insert("m_pLmJson", lms);
+    doc.insert("m_pLMSettings", QJsonObject{{"m_LMTitle", QJsonArray{"a", "b", "c"}}});
+    const QString path = writeProject("holes.kvn", doc);
+    Kelvane k;
+    k.initialize();
+    ScriptedPrompt prompt;
+    k.openProject(path);
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(!k.isModified());
+    QVERIFY(k.loadMatrix(1));
+    QVERIFY(k.loadMatrix(1)->isEmpty());
+    QCOMPARE(k.loadMatrix(1)->totalSeconds(), 0.0);
+
+    const QJsonArray written = k.toJson().value("m_pLmJson").toArray();
+    const QJsonArray writtenSettings = k.toJson().value("m_pLmJsonSettings").toArray();
+    QCOMPARE(writtenSettings.size(), written.size());
+    if (last) {
+        QCOMPARE(written.size(), 1);
+        return;
+    }
+    QCOMPARE(written.size(), 3);
+    QCOMPARE(written.at(1).toObject(), QJsonObject());
+    QCOMPARE(written.at(2).toObject(), lms.at(2).toObject());
+    QCOMPARE(k.loadMatrixSettings()->title(2), QString("c"));
+}
+
 void TestKelvane::openErrors_data()
 {
     QTest::addColumn<QString>("file");
@@ -422,6 +472,11 @@ void TestKelvane::openLoadMatrixRejectsWrongId()
     QVERIFY(TestFixtures::writeBytes(m_dir->filePath("broken.json"), "{"));
     k.openLoadMatrix(m_dir->filePath("broken.json"), 0);
     QVERIFY(prompt.messages.isEmpty());  // only logged
+
+    // A slot beyond the last one is no slot: no title dialog for a matrix that cannot go in.
+    k.openLoadMatrix(writeMatrix("valid.json"), Kelvane::loadMatrixCount());
+    QVERIFY(prompt.titleRequests.isEmpty());
+    QVERIFY(prompt.messages.isEmpty());
 }
 
 void TestKelvane::tabEnabling()

@@ -30,6 +30,8 @@ private slots:
     void mirrorWarning();
     void loadBarFollowsModel();
     void projectPageStoresTyping();
+    void projectPageKeepsTextFromFile_data();
+    void projectPageKeepsTextFromFile();
 };
 
 void TestProjectViewUi::informationRows_data()
@@ -201,6 +203,32 @@ void TestProjectViewUi::projectPageStoresTyping()
     model.setLoadMatrix(1, QSharedPointer<LoadMatrixJson>::create(TestFixtures::loadMatrix()));
     QVERIFY(!page.information(1)->isHidden());
     QVERIFY(page.information(0)->isHidden());
+}
+
+void TestProjectViewUi::projectPageKeepsTextFromFile_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("no-break spaces") << QString::fromUtf8("50\u00a0Nm") << QString::fromUtf8("« 12\u00a0h »");
+    QTest::newRow("carriage returns") << "A" << "one\r\ntwo";
+    QTest::newRow("line and paragraph separators") << "B" << QString::fromUtf8("a\u2028b\u2029c");
+}
+
+// Showing a project's texts must not write the editors' rendering of them back into the
+// model: the file's texts stay exactly as stored.
+void TestProjectViewUi::projectPageKeepsTextFromFile()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    LoadMatrixSettings settings(1);
+    TitleDescription model(&settings, 1);
+    TitleDescriptionUI page(&model);
+    const QJsonObject section{{"m_pTitle", title}, {"m_pDescription", description}};
+    model.fromJson(section);
+    QCOMPARE(model.toJson(), section);
+    model.fromJson(QJsonObject());
+    QVERIFY(model.description().isEmpty());
+    QVERIFY(page.descriptionEdit()->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestProjectViewUi)
