@@ -96,20 +96,23 @@ int runSetupPackageMode(const QString &configPath)
 
 int kelvaneMain(int argc, char **argv)
 {
-    // The options decide whether a window system is needed at all, so they are read
-    // before the application object exists.
-    CommandLine commandLine;
-    if (!commandLine.parse(rawArguments(argc, argv))) {
-        std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
-        return 1;
-    }
-    if (commandLine.isSetupPackageMode()) {
+    // The update package mode needs no window system, so a first look at the raw
+    // arguments decides which application object to create. Anything else, including
+    // arguments that only parse once Qt has taken its own options (-platform, -style, ...),
+    // goes to the interactive application, which parses them again.
+    CommandLine setupLine;
+    if (setupLine.parse(rawArguments(argc, argv)) && setupLine.isSetupPackageMode()) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
-        return runSetupPackageMode(commandLine.setupConfigPath());
+        return runSetupPackageMode(setupLine.setupConfigPath());
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    CommandLine commandLine;
+    if (!commandLine.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
+        return 1;
+    }
     int status = 0;
     {
         Startup startup(commandLine);

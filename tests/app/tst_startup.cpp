@@ -93,21 +93,30 @@ void TestStartup::commandLineFiles()
 void TestStartup::processExitsWithoutWindow_data()
 {
     QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("output");
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << "bogus";
-    QTest::newRow("option without value") << QStringList{"-f"} << "";
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << "offscreen" << "bogus" << "";
+    QTest::newRow("option without value") << QStringList{"-f"} << "offscreen" << "" << "";
+    // Qt takes its own options before ours are read: only the unknown one is reported.
+    QTest::newRow("Qt's options are Qt's") << QStringList{"-style", "fusion", "--bogus"} << "offscreen" << "bogus"
+                                           << "style";
+    // The package mode needs no window system: a platform that does not exist would abort
+    // any program that created a window.
     QTest::newRow("unreadable package configuration")
-        << QStringList{"--create-setup-package", "/nonexistent/kelvane.cfg"} << "Failed to create setup package from:";
+        << QStringList{"--create-setup-package", "/nonexistent/kelvane.cfg"} << "no-such-platform"
+        << "Failed to create setup package from:" << "no-such-platform";
 }
 
 void TestStartup::processExitsWithoutWindow()
 {
     QFETCH(QStringList, args);
+    QFETCH(QString, platform);
     QFETCH(QString, output);
+    QFETCH(QString, absent);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // A platform that does not exist: creating any window would abort the program.
-    env.insert("QT_QPA_PLATFORM", "no-such-platform");
+    env.insert("QT_QPA_PLATFORM", platform);
     process.setProcessEnvironment(env);
     process.start(KELVANE_PROGRAM, args);
     QVERIFY(process.waitForFinished(60000));
@@ -115,7 +124,8 @@ void TestStartup::processExitsWithoutWindow()
     QCOMPARE(process.exitCode(), 1);
     const QString printed = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
     QVERIFY2(printed.contains(output), qPrintable(printed));
-    QVERIFY(!printed.contains("no-such-platform"));
+    if (!absent.isEmpty())
+        QVERIFY2(!printed.contains(absent), qPrintable(printed));
 }
 
 QTEST_MAIN(TestStartup)
