@@ -11,9 +11,8 @@
 #include "projectview/titledescription.h"
 #include "saveloader.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QLocale>
 #include <QSettings>
@@ -29,11 +28,6 @@ const char kTranslationFolder[] = ":/Translation/";
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-void critical(const QString &title, const QString &text)
-{
-    showCriticalMessage(title, text);
 }
 
 } // namespace
@@ -233,6 +227,16 @@ void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
     Q_UNUSED(loadMatrixIndex);
 }
 
+bool Kelvane::acceptLoadMatrix(const LoadMatrixJson &candidate)
+{
+    if (candidate.isValid())
+        return true;
+    qDebug() << "Invalid load matrix passed";
+    showCriticalMessage(tr("Last-Matrix importieren", "MessageBox title"),
+                        tr("Datei ist keine gültige Last-Matrix.", "MessageBox text"));
+    return false;
+}
+
 bool Kelvane::askTitle(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &matrix)
 {
     UserPrompt::TitleRequest request;
@@ -265,13 +269,7 @@ void Kelvane::addFileLoadMatrix(size_t loadMatrixIndex)
                 break;
         }
         const auto candidate = QSharedPointer<LoadMatrixJson>::create(files.at(f));
-        if (!candidate->isValid()) {
-            qDebug() << "Invalid load matrix passed";
-            critical(tr("Last-Matrix importieren", "MessageBox title"),
-                     tr("Datei ist keine gültige Last-Matrix.", "MessageBox text"));
-            break;
-        }
-        if (!askTitle(target, candidate))
+        if (!acceptLoadMatrix(*candidate) || !askTitle(target, candidate))
             break;
         setLoadMatrix(target, files.at(f), QJsonObject());
     }
@@ -286,13 +284,7 @@ void Kelvane::openLoadMatrix(QString loadMatrixPath, size_t loadMatrixIndex)
     if (object.isEmpty())
         return;
     const auto candidate = QSharedPointer<LoadMatrixJson>::create(object);
-    if (!candidate->isValid()) {
-        qDebug() << "Invalid load matrix passed";
-        critical(tr("Last-Matrix importieren", "MessageBox title"),
-                 tr("Datei ist keine gültige Last-Matrix.", "MessageBox text"));
-        return;
-    }
-    if (!askTitle(loadMatrixIndex, candidate))
+    if (!acceptLoadMatrix(*candidate) || !askTitle(loadMatrixIndex, candidate))
         return;
     setLoadMatrix(loadMatrixIndex, object, QJsonObject());
     updateModifiedState();
@@ -332,6 +324,15 @@ void Kelvane::addCurrentFileToRecent()
     m_pMenuBarHandler->addRecentProject(m_pSaveLoader->projectFileName());
 }
 
+bool Kelvane::recordSave(bool saved)
+{
+    if (!saved)
+        return false;
+    takeSnapshot();
+    addCurrentFileToRecent();
+    return true;
+}
+
 void Kelvane::updateExportNames()
 {
     if (!m_pLMSettings)
@@ -353,29 +354,17 @@ bool Kelvane::maybeSave()
         return true;
     if (answer != UserPrompt::Yes)
         return false;
-    if (!m_pSaveLoader->save(toJson()))
-        return false;
-    takeSnapshot();
-    addCurrentFileToRecent();
-    return true;
+    return save();
 }
 
 bool Kelvane::save()
 {
-    if (!m_pSaveLoader->save(toJson()))
-        return false;
-    takeSnapshot();
-    addCurrentFileToRecent();
-    return true;
+    return recordSave(m_pSaveLoader->save(toJson()));
 }
 
 bool Kelvane::saveAs()
 {
-    if (!m_pSaveLoader->saveAs(toJson()))
-        return false;
-    takeSnapshot();
-    addCurrentFileToRecent();
-    return true;
+    return recordSave(m_pSaveLoader->saveAs(toJson()));
 }
 
 void Kelvane::newProject()
@@ -427,25 +416,28 @@ void Kelvane::openProject(QString ProjectPath)
     case SaveLoader::Success:
         break;
     case SaveLoader::InUseElsewhere:
-        critical(title, tr("Projekt %1 kann nicht geöffnet werden, da es bereits in einer anderen Instanz oder "
-                           "von einem anderen Benutzer geöffnet ist.",
-                           "MessageBox text")
-                            .arg(shown));
+        showCriticalMessage(title, tr("Projekt %1 kann nicht geöffnet werden, da es bereits in einer anderen "
+                                      "Instanz oder von einem anderen Benutzer geöffnet ist.",
+                                      "MessageBox text")
+                                       .arg(shown));
         return;
     case SaveLoader::NotFound:
         showNotFound(ProjectPath);
         return;
     case SaveLoader::AccessDenied:
-        critical(title, tr("Projekt %1 kann nicht geöffnet werden, da der Zugriff auf die Datei verweigert wurde.",
-                           "MessageBox text")
-                            .arg(shown));
+        showCriticalMessage(title, tr("Projekt %1 kann nicht geöffnet werden, da der Zugriff auf die Datei "
+                                      "verweigert wurde.",
+                                      "MessageBox text")
+                                       .arg(shown));
         return;
     case SaveLoader::ReadError:
-        critical(title, tr("Die Projektdatei %1 konnte nicht gelesen werden.", "MessageBox text").arg(shown));
+        showCriticalMessage(title,
+                            tr("Die Projektdatei %1 konnte nicht gelesen werden.", "MessageBox text").arg(shown));
         return;
     case SaveLoader::NoValidProject:
     default:
-        critical(title, tr("Die Datei %1 ist keine gültige Projektdatei (*.kvn).", "MessageBox text").arg(shown));
+        showCriticalMessage(title,
+                            tr("Die Datei %1 ist keine gültige Projektdatei (*.kvn).", "MessageBox text").arg(shown));
         return;
     }
     if (!maybeSave())
@@ -458,8 +450,9 @@ void Kelvane::openSampleProject(QString resourcePath)
 {
     const QJsonObject object = m_pSaveLoader->readSampleProject(resourcePath);
     if (object.isEmpty()) {
-        critical(tr("Projekt öffnen", "MessageBox title"),
-                 tr("Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).", "MessageBox text"));
+        showCriticalMessage(tr("Projekt öffnen", "MessageBox title"),
+                            tr("Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).",
+                               "MessageBox text"));
         return;
     }
     if (!maybeSave())
@@ -472,8 +465,8 @@ void Kelvane::loadProjectObject(const QJsonObject &object)
 {
     const QString title = tr("Projekt öffnen", "MessageBox title");
     if (object.isEmpty()) {
-        critical(title,
-                 tr("Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).", "MessageBox text"));
+        showCriticalMessage(title, tr("Projekt kann nicht geöffnet werden, keine gültige Projektdatei (*.kvn).",
+                                      "MessageBox text"));
         return;
     }
     resetProject();

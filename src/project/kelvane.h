@@ -78,11 +78,15 @@ private:
     void setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJson, const QJsonObject &settingsJson);
     void refreshSlot(size_t loadMatrixIndex);
     void refreshMirroredSlot(size_t loadMatrixIndex);
+    // A valid matrix, or false after telling the user that the file is none.
+    bool acceptLoadMatrix(const LoadMatrixJson &candidate);
     bool askTitle(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &matrix);
     void loadProjectObject(const QJsonObject &object);
     void showNotFound(const QString &path);
     void takeSnapshot();
     void addCurrentFileToRecent();
+    // After a save: on success the new snapshot and the recent list; returns `saved`.
+    bool recordSave(bool saved);
     // Offers every titled slot in the export menu under its title.
     void updateExportNames();
     void clearSlots();
