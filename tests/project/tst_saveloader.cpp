@@ -73,15 +73,6 @@ private:
     QTemporaryDir m_dir;
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
-    // Writes a project through a SaveLoader of its own and releases it again.
-    void writeProject(const QString &path, const QJsonObject &object)
-    {
-        ScriptedPrompt prompt;
-        prompt.files.enqueue(path);
-        SaveLoader loader;
-        QVERIFY(loader.saveAs(object));
-    }
-
 private slots:
     void initTestCase()
     {
@@ -316,7 +307,7 @@ private slots:
 
         const QString path = file("faults.kvn");
         QFile::remove(path);
-        writeProject(path, projectObject("old", 3));
+        QVERIFY(TestFixtures::saveProjectAs(path, projectObject("old", 3)));
         const QByteArray oldBytes = contentOf(path);
         const QString backup = SaveLoader::backupPath(path);
         BackupFile::remove(backup);
@@ -407,7 +398,7 @@ private slots:
         if (before == "empty")
             QVERIFY(TestFixtures::writeBytes(path, QByteArray()));
         else if (before == "project")
-            writeProject(path, projectObject("old"));
+            QVERIFY(TestFixtures::saveProjectAs(path, projectObject("old")));
         const QByteArray oldBytes = contentOf(path);
 
         ScriptedPrompt prompt;
@@ -430,7 +421,7 @@ private slots:
     void saveAsMessages()
     {
         const QString path = file("messages.kvn");
-        writeProject(path, projectObject("x"));
+        QVERIFY(TestFixtures::saveProjectAs(path, projectObject("x")));
         ScriptedPrompt prompt;
         SaveLoader loader;
         LogCapture capture;
@@ -489,10 +480,10 @@ private slots:
         const QString folder = file("locked");
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + "/readonly.kvn";
-        writeProject(path, projectObject("protected"));
+        QVERIFY(TestFixtures::saveProjectAs(path, projectObject("protected")));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QString unreadable = folder + "/unreadable.kvn";
-        writeProject(unreadable, projectObject("secret"));
+        QVERIFY(TestFixtures::saveProjectAs(unreadable, projectObject("secret")));
         QVERIFY(::chmod(QFile::encodeName(unreadable).constData(), 0) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
         Unprivileged::openPathFor(folder);
@@ -805,7 +796,7 @@ private slots:
         const QString ours = file("ours.kvn");
         const QString theirs = file("theirs.kvn");
         const QString source = file("source.json");
-        writeProject(ours, reference);
+        QVERIFY(TestFixtures::saveProjectAs(ours, reference));
         QVERIFY(TestFixtures::writeBytes(source, QJsonDocument(reference).toJson(QJsonDocument::Compact)));
 
         const QString script = QStringLiteral(

@@ -3,6 +3,7 @@
 #include "project/projectdocument.h"
 #include "project/saveloader.h"
 #include "scriptedprompt.h"
+#include "testfixtures.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -55,21 +56,13 @@ class TestSaveLoaderProcesses : public QObject
 private:
     QTemporaryDir m_dir;
 
-    void writeProject(const QString &path, const QJsonObject &object)
-    {
-        ScriptedPrompt prompt;
-        prompt.files.enqueue(path);
-        SaveLoader loader;
-        QVERIFY(loader.saveAs(object));
-    }
-
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void secondProcessGetsInUse()
     {
         const QString path = m_dir.filePath("shared.kvn");
-        writeProject(path, titled("before"));
+        QVERIFY(TestFixtures::saveProjectAs(path, titled("before")));
 
         QProcess first;
         first.start(QStringLiteral(KELVANE_STORAGE_HELPER), {"hold", path});
@@ -114,14 +107,14 @@ private slots:
         const QString path = m_dir.filePath("churn.kvn");
         const QString matrices = QStringLiteral(KELVANE_SAMPLE_FIXTURES "/ten-slots.json");
         QVERIFY(QFile::exists(matrices));
-        writeProject(path, titled("gen 0"));
+        QVERIFY(TestFixtures::saveProjectAs(path, titled("gen 0")));
         const QString backup = SaveLoader::backupPath(path);
 
         // How many steps one save takes, measured on a copy.
         qint64 stepsPerSave = 0;
         {
             const QString scratch = m_dir.filePath("scratch.kvn");
-            writeProject(scratch, titled("gen 0"));
+            QVERIFY(TestFixtures::saveProjectAs(scratch, titled("gen 0")));
             QProcess probe;
             probe.start(QStringLiteral(KELVANE_STORAGE_HELPER), {"steps", scratch, matrices});
             QByteArray line;

@@ -1,5 +1,8 @@
 #include "testfixtures.h"
 
+#include "project/saveloader.h"
+#include "scriptedprompt.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,6 +58,14 @@ QJsonObject loadMatrix(int t, int n, double cellStep)
     }
     o.insert(QStringLiteral("load-matrix"), rows);
     return o;
+}
+
+bool saveProjectAs(const QString &path, const QJsonObject &object)
+{
+    ScriptedPrompt prompt;
+    prompt.files.enqueue(path);
+    SaveLoader loader;
+    return loader.saveAs(object);
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
