@@ -1,12 +1,12 @@
 #include "kelvaneui.h"
 
-#include "projectview/loadbarui.h"
-#include "projectview/titledescriptionui.h"
+#include "common/versiontext.h"
 #include "mainwindow.h"
-#include "menubarhandler.h"
 #include "menubarui.h"
 #include "project/kelvane.h"
-#include "versiontext.h"
+#include "project/menubarhandler.h"
+#include "projectview/loadbarui.h"
+#include "projectview/titledescriptionui.h"
 
 #include <QApplication>
 #include <QEvent>

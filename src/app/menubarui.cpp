@@ -1,6 +1,6 @@
 #include "menubarui.h"
 
-#include "menubarhandler.h"
+#include "project/menubarhandler.h"
 
 #include <QAction>
 #include <QActionGroup>

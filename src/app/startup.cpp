@@ -2,9 +2,10 @@
 
 #include "kelvaneui.h"
 #include "mainwindow.h"
-#include "norvikstyle.h"
 #include "project/kelvane.h"
 #include "webupdate/filecomposer.h"
+#include "widgetprompt.h"
+#include "widgets/norvikstyle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,10 +41,17 @@ Startup::~Startup()
     m_mainWindow.reset();
     m_controller.reset();
     m_splash.reset();
+    if (m_widgetPrompt && UserPrompt::installed() == m_widgetPrompt.get())
+        UserPrompt::setInstance(nullptr);
 }
 
 void Startup::begin()
 {
+    // Questions are asked with real dialogs, unless someone (a test) answers them already.
+    if (!UserPrompt::installed()) {
+        m_widgetPrompt = std::make_unique<WidgetPrompt>();
+        UserPrompt::setInstance(m_widgetPrompt.get());
+    }
     m_splash = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/ressources/Splashscreen.png")));
     m_splash->show();
     QApplication::processEvents();

@@ -10,6 +10,7 @@ class Kelvane;
 class KelvaneUI;
 class MainWindow;
 class QSplashScreen;
+class WidgetPrompt;
 
 // The interactive start-up on an existing application object: splash screen, look,
 // controller, main window, and one second later the window and the files named on the
@@ -39,6 +40,7 @@ private:
     void showWindow();
 
     CommandLine m_commandLine;
+    std::unique_ptr<WidgetPrompt> m_widgetPrompt;  // installed unless a prompt already is
     std::unique_ptr<QSplashScreen> m_splash;
     std::unique_ptr<Kelvane> m_controller;
     std::unique_ptr<MainWindow> m_mainWindow;  // owns the tab widget view

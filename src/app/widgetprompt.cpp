@@ -1,8 +1,8 @@
 #include "widgetprompt.h"
 
+#include "common/utilities.h"
 #include "projectview/lmdescriptionui.h"
 #include "projectview/loadmatrixsettingsui.h"
-#include "utilities.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

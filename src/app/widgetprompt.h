@@ -1,6 +1,6 @@
 #pragma once
 
-#include "userprompt.h"
+#include "common/userprompt.h"
 
 // The real dialogs behind UserPrompt, parented to dialogParent().
 class WidgetPrompt : public UserPrompt

@@ -1,7 +1,7 @@
 #include "saveloader.h"
 
-#include "app/userprompt.h"
-#include "app/utilities.h"
+#include "common/userprompt.h"
+#include "common/utilities.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "loadmatrix/orderedjsonwriter.h"
 #include "platform/backupfile.h"

@@ -1,9 +1,9 @@
 #include "lmdescriptionui.h"
 
-#include "app/limitedtextedit.h"
-#include "app/utilities.h"
+#include "common/utilities.h"
 #include "loadmatrixsettings.h"
 #include "vantorinformation.h"
+#include "widgets/limitedtextedit.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

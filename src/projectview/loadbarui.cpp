@@ -1,9 +1,9 @@
 #include "loadbarui.h"
 
-#include "app/elidedlabel.h"
-#include "app/utilities.h"
+#include "common/utilities.h"
 #include "loadbar.h"
 #include "loadmatrixsettings.h"
+#include "widgets/elidedlabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

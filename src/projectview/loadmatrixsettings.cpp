@@ -1,6 +1,6 @@
 #include "loadmatrixsettings.h"
 
-#include "app/utilities.h"
+#include "common/utilities.h"
 #include "loadmatrix/loadmatrixjson.h"
 
 #include <QJsonArray>

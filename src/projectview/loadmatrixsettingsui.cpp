@@ -1,6 +1,6 @@
 #include "loadmatrixsettingsui.h"
 
-#include "app/userprompt.h"
+#include "common/userprompt.h"
 #include "lmdescriptionui.h"
 
 #include <QCheckBox>

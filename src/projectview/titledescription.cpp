@@ -1,6 +1,6 @@
 #include "titledescription.h"
 
-#include "app/utilities.h"
+#include "common/utilities.h"
 #include "loadmatrixsettings.h"
 
 TitleDescription::TitleDescription(LoadMatrixSettings *settings, size_t slotCount, QObject *parent)

@@ -1,10 +1,10 @@
 #include "titledescriptionui.h"
 
-#include "app/elidedlabel.h"
-#include "app/limitedtextedit.h"
-#include "app/utilities.h"
+#include "common/utilities.h"
 #include "titledescription.h"
 #include "vantorinformation.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/limitedtextedit.h"
 
 #include <QGridLayout>
 #include <QLabel>

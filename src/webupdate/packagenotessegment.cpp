@@ -1,6 +1,6 @@
 #include "webupdate/packagenotessegment.h"
 
-#include "project/projectdocument.h"
+#include "common/boundedinflate.h"
 #include "webupdate/bytearrayaccess.h"
 
 #include <QDir>
@@ -29,15 +29,7 @@ QByteArray readWhole(const QString &path, bool *ok)
 // announced length is checked against the cap before anything is allocated.
 QByteArray uncompressBlob(const QByteArray &blob)
 {
-    static_assert(PackageNotesSegment::kMaxBlobBytes <= ProjectDocument::kMaxJsonBytes,
-                  "the shared inflate must allow the blob cap");
-    if (blob.size() < 4)
-        return QByteArray();
-    const quint32 announced = (quint32(quint8(blob[0])) << 24) | (quint32(quint8(blob[1])) << 16)
-                              | (quint32(quint8(blob[2])) << 8) | quint32(quint8(blob[3]));
-    if (announced > PackageNotesSegment::kMaxBlobBytes)
-        return QByteArray();
-    return ProjectDocument::uncompress(blob);
+    return boundedInflate(blob, quint32(PackageNotesSegment::kMaxBlobBytes));
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

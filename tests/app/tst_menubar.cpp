@@ -1,6 +1,6 @@
-#include "app/menubarhandler.h"
 #include "app/menubarui.h"
 #include "platform/filesystemcase.h"
+#include "project/menubarhandler.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,4 +1,3 @@
-#include "app/limitedtextedit.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "projectview/lmdescriptionui.h"
 #include "projectview/loadbar.h"
@@ -10,6 +9,7 @@
 #include "projectview/vantorinformation.h"
 #include "scriptedprompt.h"
 #include "testfixtures.h"
+#include "widgets/limitedtextedit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

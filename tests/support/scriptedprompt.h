@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/userprompt.h"
+#include "common/userprompt.h"
 
 #include <QList>
 #include <QQueue>

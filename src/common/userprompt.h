@@ -7,8 +7,9 @@
 class LoadMatrixJson;
 
 // Everything that asks a person goes through this seam: message boxes, file dialogs, the
-// load matrix title dialog. The program installs nothing and gets real dialogs
-// (WidgetPrompt); tests install a scripted answerer.
+// load matrix title and settings dialogs. The seam knows no widget: start-up installs the
+// real dialogs, tests install a scripted answerer. With nothing installed every question
+// is declined (and logged).
 class UserPrompt
 {
 public:
@@ -74,11 +75,13 @@ public:
     // accepted.
     virtual bool editLoadMatrixSettings(SettingsRequest &request) = 0;
 
-    // The prompt in force. Without an installed one, real dialogs.
+    // The prompt in force. Without an installed one, a prompt that declines everything.
     static UserPrompt &instance();
-    // Installs a prompt (not owned); nullptr returns to real dialogs. Returns the prompt
-    // installed before.
+    // Installs a prompt (not owned); nullptr removes it. Returns the prompt installed
+    // before.
     static UserPrompt *setInstance(UserPrompt *prompt);
+    // The installed prompt, or nullptr.
+    static UserPrompt *installed();
 
     // Shorthands used all over the models.
     static Button ask(Icon icon, const QString &title, const QString &text, Buttons buttons = Ok,

@@ -1,9 +1,9 @@
-#include "app/elidedcheckbox.h"
-#include "app/elidedcombobox.h"
-#include "app/elidedlabel.h"
-#include "app/limitedtextedit.h"
-#include "app/norvikstyle.h"
-#include "app/numericlineedit.h"
+#include "widgets/elidedcheckbox.h"
+#include "widgets/elidedcombobox.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/limitedtextedit.h"
+#include "widgets/norvikstyle.h"
+#include "widgets/numericlineedit.h"
 
 #include <QApplication>
 #include <QClipboard>

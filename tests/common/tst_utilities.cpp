@@ -1,5 +1,5 @@
-#include "app/rangedsetting.h"
-#include "app/utilities.h"
+#include "common/rangedsetting.h"
+#include "common/utilities.h"
 #include "logcapture.h"
 
 #include <QMainWindow>

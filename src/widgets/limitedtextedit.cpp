@@ -1,6 +1,6 @@
 #include "limitedtextedit.h"
 
-#include "utilities.h"
+#include "common/utilities.h"
 
 #include <QEvent>
 #include <QMimeData>

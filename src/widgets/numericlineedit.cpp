@@ -1,6 +1,6 @@
 #include "numericlineedit.h"
 
-#include "utilities.h"
+#include "common/utilities.h"
 
 #include <QCoreApplication>
 #include <QDoubleValidator>
