@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QtDebug>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,16 @@ int countValue(const QJsonObject &json, const char *key)
 {
     const int count = json.value(QLatin1String(key)).toInt(0);
     return count > 0 ? count : 0;
+}
+
+std::vector<double> numbers(const QJsonObject &json, const char *key)
+{
+    const QJsonArray array = json.value(QLatin1String(key)).toArray();
+    std::vector<double> values;
+    values.reserve(size_t(array.size()));
+    for (const QJsonValue &v : array)
+        values.push_back(v.toDouble(0.0));
+    return values;
 }
 
 } // namespace
@@ -113,32 +124,33 @@ bool LoadMatrixJson::isValid() const
     return true;
 }
 
-int LoadMatrixJson::tCount() const
-{
-    return countValue(m_json, "t-bucket-count");
-}
-
-int LoadMatrixJson::nCount() const
-{
-    return countValue(m_json, "n-bucket-count");
-}
-
 void LoadMatrixJson::rebuildCells()
 {
+    m_tCount = countValue(m_json, "t-bucket-count");
+    m_nCount = countValue(m_json, "n-bucket-count");
+    m_tLimits = numbers(m_json, "t-limits");
+    m_nLimits = numbers(m_json, "n-limits");
+    m_tAverage = numbers(m_json, "t-average");
+    m_nAverage = numbers(m_json, "n-average");
+    m_referenceTorque = std::fabs(m_json.value(QStringLiteral("t-reference")).toDouble(0.0));
+
     m_cells.clear();
-    const int t = tCount();
-    const int n = nCount();
     const QJsonArray matrix = m_json.value(QStringLiteral("load-matrix")).toArray();
-    const int rows = int(qMin<qsizetype>(matrix.size(), t));
+    const int rows = int(qMin<qsizetype>(matrix.size(), m_tCount));
     m_cells.resize(size_t(rows));
+    size_t longestRow = 0;
     for (int i = 0; i < rows; ++i) {
         const QJsonArray row = matrix.at(i).toArray();
-        const int columns = int(qMin<qsizetype>(row.size(), n));
+        const int columns = int(qMin<qsizetype>(row.size(), m_nCount));
         std::vector<double> &cells = m_cells[size_t(i)];
         cells.resize(size_t(columns));
         for (int j = 0; j < columns; ++j)
             cells[size_t(j)] = row.at(j).toDouble(0.0) / kMicrosecondsPerSecond;
+        longestRow = qMax(longestRow, cells.size());
     }
+
+    m_effectiveTCount = int(std::min({size_t(m_tCount), m_tLimits.size(), m_tAverage.size(), m_cells.size()}));
+    m_effectiveNCount = int(std::min({size_t(m_nCount), m_nLimits.size(), m_nAverage.size(), longestRow}));
 }
 
 double LoadMatrixJson::storedCellSeconds(int torqueIndex, int speedIndex) const
@@ -195,11 +207,11 @@ double LoadMatrixJson::maxCellSeconds() const
     return complete ? largest : qMax(largest, 0.0);
 }
 
-double LoadMatrixJson::numberAt(const QString &key, int index) const
+double LoadMatrixJson::numberAt(const std::vector<double> &values, int index)
 {
-    if (index < 0)
+    if (index < 0 || size_t(index) >= values.size())
         return 0.0;
-    return m_json.value(key).toArray().at(index).toDouble(0.0);
+    return values[size_t(index)];
 }
 
 QString LoadMatrixJson::text(const QString &key) const
@@ -209,7 +221,7 @@ QString LoadMatrixJson::text(const QString &key) const
 
 double LoadMatrixJson::referenceTorque() const
 {
-    return std::fabs(m_json.value(QStringLiteral("t-reference")).toDouble(0.0));
+    return m_referenceTorque;
 }
 
 QString LoadMatrixJson::torqueUnit() const
@@ -221,72 +233,72 @@ double LoadMatrixJson::torqueAverage(int torqueIndex) const
 {
     if (torqueIndex < 0 || torqueIndex >= tCount())
         return 0.0;
-    return numberAt(QStringLiteral("t-average"), torqueIndex) * referenceTorque();
+    return numberAt(m_tAverage, torqueIndex) * referenceTorque();
 }
 
 double LoadMatrixJson::torqueAverageRelative(int torqueIndex) const
 {
     if (torqueIndex < 0 || torqueIndex >= tCount())
         return 0.0;
-    return numberAt(QStringLiteral("t-average"), torqueIndex);
+    return numberAt(m_tAverage, torqueIndex);
 }
 
-double LoadMatrixJson::lowerBound(const QString &key, int index) const
+double LoadMatrixJson::lowerBound(const std::vector<double> &limits, int index)
 {
     if (index > 0)
-        return numberAt(key, index - 1);
-    const double first = numberAt(key, 0);
-    return first - (numberAt(key, 1) - first);
+        return numberAt(limits, index - 1);
+    const double first = numberAt(limits, 0);
+    return first - (numberAt(limits, 1) - first);
 }
 
 double LoadMatrixJson::torqueLower(int torqueIndex) const
 {
     if (torqueIndex < 0 || torqueIndex >= tCount())
         return 0.0;
-    return lowerBound(QStringLiteral("t-limits"), torqueIndex) * referenceTorque();
+    return lowerBound(m_tLimits, torqueIndex) * referenceTorque();
 }
 
 double LoadMatrixJson::torqueUpper(int torqueIndex) const
 {
     if (torqueIndex < 0 || torqueIndex >= tCount())
         return 0.0;
-    return numberAt(QStringLiteral("t-limits"), torqueIndex) * referenceTorque();
+    return numberAt(m_tLimits, torqueIndex) * referenceTorque();
 }
 
 double LoadMatrixJson::speedAverage(int speedIndex) const
 {
     if (speedIndex < 0 || speedIndex >= nCount())
         return 0.0;
-    return numberAt(QStringLiteral("n-average"), speedIndex);
+    return numberAt(m_nAverage, speedIndex);
 }
 
 double LoadMatrixJson::speedLower(int speedIndex) const
 {
     if (speedIndex < 0 || speedIndex >= nCount())
         return 0.0;
-    return lowerBound(QStringLiteral("n-limits"), speedIndex);
+    return lowerBound(m_nLimits, speedIndex);
 }
 
 double LoadMatrixJson::speedUpper(int speedIndex) const
 {
     if (speedIndex < 0 || speedIndex >= nCount())
         return 0.0;
-    return numberAt(QStringLiteral("n-limits"), speedIndex);
+    return numberAt(m_nLimits, speedIndex);
 }
 
 double LoadMatrixJson::maxAbsTorque() const
 {
     double largest = 0.0;
-    for (const QJsonValue &v : m_json.value(QStringLiteral("t-average")).toArray())
-        largest = qMax(largest, std::fabs(v.toDouble(0.0)));
+    for (double v : m_tAverage)
+        largest = qMax(largest, std::fabs(v));
     return largest * referenceTorque();
 }
 
 double LoadMatrixJson::maxAbsSpeed() const
 {
     double largest = 0.0;
-    for (const QJsonValue &v : m_json.value(QStringLiteral("n-average")).toArray())
-        largest = qMax(largest, std::fabs(v.toDouble(0.0)));
+    for (double v : m_nAverage)
+        largest = qMax(largest, std::fabs(v));
     return largest;
 }
 

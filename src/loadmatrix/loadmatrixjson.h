@@ -35,8 +35,15 @@ public:
     bool hasRequiredKeys() const;
     bool isValid() const;
 
-    int tCount() const;
-    int nCount() const;
+    // "t-bucket-count" / "n-bucket-count" as stored (0 when absent or negative).
+    int tCount() const { return m_tCount; }
+    int nCount() const { return m_nCount; }
+    // The counts the data can back: the stored count, bounded by the real lengths of the
+    // limits, the averages and the rows (torque) or the longest row (speed). Equal to
+    // tCount()/nCount() for a valid matrix. Every loop and allocation over the grid of a
+    // matrix that may come unvalidated from a project uses these.
+    int effectiveTCount() const { return m_effectiveTCount; }
+    int effectiveNCount() const { return m_effectiveNCount; }
     double cellSeconds(int torqueIndex, int speedIndex) const;
     double totalSeconds() const;
     double maxCellSeconds() const;
@@ -79,9 +86,9 @@ signals:
 private:
     void rebuildCells();
     double storedCellSeconds(int torqueIndex, int speedIndex) const;
-    double numberAt(const QString &key, int index) const;
+    static double numberAt(const std::vector<double> &values, int index);
     QString text(const QString &key) const;
-    double lowerBound(const QString &key, int index) const;
+    static double lowerBound(const std::vector<double> &limits, int index);
     QStringList labels(const QString &key, double factor) const;
 
     QJsonObject m_json;
@@ -92,4 +99,14 @@ private:
     // Cell times in seconds as stored (not mirrored), one vector per present row, each
     // cut to at most N columns; rows and columns beyond the data read as 0.
     std::vector<std::vector<double>> m_cells;
+    // The number arrays as read (an element that is not a number reads as 0).
+    std::vector<double> m_tLimits;
+    std::vector<double> m_nLimits;
+    std::vector<double> m_tAverage;
+    std::vector<double> m_nAverage;
+    double m_referenceTorque = 0.0;
+    int m_tCount = 0;
+    int m_nCount = 0;
+    int m_effectiveTCount = 0;
+    int m_effectiveNCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "numericlineedit.h"
 
+#include "common/unitformat.h"
 #include "common/utilities.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ QString rangeValue(double value, const QString &unit)
     const QString number = QLocale::system().toString(value, 'g', 6);
     if (unit.isEmpty())
         return number;
-    return QCoreApplication::translate("Unit", "%1\u00A0%2", "Value with unit").arg(number, unit);
+    return valueWithUnit(number, unit);
 }
 
 void setTextColours(QPalette &palette, const QColor &colour)

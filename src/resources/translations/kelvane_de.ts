@@ -342,6 +342,49 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
         </message>
     </context>
     <context>
+        <name>TimeBase</name>
+        <message>
+            <source>Sekunden</source>
+            <comment>Combo box item</comment>
+            <translation>Sekunden</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <comment>Combo box item</comment>
+            <translation>Minuten</translation>
+        </message>
+        <message>
+            <source>Stunden</source>
+            <comment>Combo box item</comment>
+            <translation>Stunden</translation>
+        </message>
+        <message>
+            <source>Tage</source>
+            <comment>Combo box item</comment>
+            <translation>Tage</translation>
+        </message>
+        <message>
+            <source>Monate</source>
+            <comment>Combo box item</comment>
+            <translation>Monate</translation>
+        </message>
+        <message>
+            <source>Jahre</source>
+            <comment>Combo box item</comment>
+            <translation>Jahre</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <comment>Combo box item</comment>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Logarithmisch</source>
+            <comment>Combo box item</comment>
+            <translation>Logarithmisch</translation>
+        </message>
+    </context>
+    <context>
         <name>TitleDescriptionUI</name>
         <message>
             <source>Bezeichnung</source>
@@ -375,6 +418,21 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>%1 %2</source>
             <comment>Value with unit</comment>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>d</source>
+            <comment>Unit</comment>
+            <translation>d</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <comment>Unit</comment>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <comment>Unit</comment>
+            <translation>a</translation>
         </message>
     </context>
     <context>

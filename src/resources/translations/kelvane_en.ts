@@ -342,6 +342,49 @@ Use the backup from before the last save?</translation>
         </message>
     </context>
     <context>
+        <name>TimeBase</name>
+        <message>
+            <source>Sekunden</source>
+            <comment>Combo box item</comment>
+            <translation>Seconds</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <comment>Combo box item</comment>
+            <translation>Minutes</translation>
+        </message>
+        <message>
+            <source>Stunden</source>
+            <comment>Combo box item</comment>
+            <translation>Hours</translation>
+        </message>
+        <message>
+            <source>Tage</source>
+            <comment>Combo box item</comment>
+            <translation>Days</translation>
+        </message>
+        <message>
+            <source>Monate</source>
+            <comment>Combo box item</comment>
+            <translation>Months</translation>
+        </message>
+        <message>
+            <source>Jahre</source>
+            <comment>Combo box item</comment>
+            <translation>Years</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <comment>Combo box item</comment>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Logarithmisch</source>
+            <comment>Combo box item</comment>
+            <translation>Logarithmic</translation>
+        </message>
+    </context>
+    <context>
         <name>TitleDescriptionUI</name>
         <message>
             <source>Bezeichnung</source>
@@ -375,6 +418,21 @@ Use the backup from before the last save?</translation>
             <source>%1 %2</source>
             <comment>Value with unit</comment>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>d</source>
+            <comment>Unit</comment>
+            <translation>d</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <comment>Unit</comment>
+            <translation>mo</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <comment>Unit</comment>
+            <translation>yr</translation>
         </message>
     </context>
     <context>

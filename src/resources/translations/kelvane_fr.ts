@@ -342,6 +342,49 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
         </message>
     </context>
     <context>
+        <name>TimeBase</name>
+        <message>
+            <source>Sekunden</source>
+            <comment>Combo box item</comment>
+            <translation>Secondes</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <comment>Combo box item</comment>
+            <translation>Minutes</translation>
+        </message>
+        <message>
+            <source>Stunden</source>
+            <comment>Combo box item</comment>
+            <translation>Heures</translation>
+        </message>
+        <message>
+            <source>Tage</source>
+            <comment>Combo box item</comment>
+            <translation>Jours</translation>
+        </message>
+        <message>
+            <source>Monate</source>
+            <comment>Combo box item</comment>
+            <translation>Mois</translation>
+        </message>
+        <message>
+            <source>Jahre</source>
+            <comment>Combo box item</comment>
+            <translation>Années</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <comment>Combo box item</comment>
+            <translation>Linéaire</translation>
+        </message>
+        <message>
+            <source>Logarithmisch</source>
+            <comment>Combo box item</comment>
+            <translation>Logarithmique</translation>
+        </message>
+    </context>
+    <context>
         <name>TitleDescriptionUI</name>
         <message>
             <source>Bezeichnung</source>
@@ -375,6 +418,21 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>%1 %2</source>
             <comment>Value with unit</comment>
             <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>d</source>
+            <comment>Unit</comment>
+            <translation>j</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <comment>Unit</comment>
+            <translation>mois</translation>
+        </message>
+        <message>
+            <source>a</source>
+            <comment>Unit</comment>
+            <translation>an</translation>
         </message>
     </context>
     <context>

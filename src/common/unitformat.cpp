@@ -1,0 +1,31 @@
+#include "unitformat.h"
+
+#include <QCoreApplication>
+
+QString valueWithUnit(const QString &value, const QString &unit)
+{
+    return QCoreApplication::translate("Unit", "%1\u00A0%2", "Value with unit").arg(value, unit);
+}
+
+QString percentText(const QString &value)
+{
+    return value + QStringLiteral("\u00A0%");
+}
+
+QString symbolWithIndexHtml(const QString &letter, const QString &index)
+{
+    return QStringLiteral("%1<sub>%2</sub>").arg(letter.toHtmlEscaped(), index.toHtmlEscaped());
+}
+
+QString symbolWithIndexPlain(const QString &letter, const QString &index)
+{
+    static const char16_t kSubscriptDigits[] = u"₀₁₂₃₄₅₆₇₈₉";
+    QString plain = letter;
+    for (const QChar c : index) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            plain.append(QChar(kSubscriptDigits[c.unicode() - '0']));
+        else
+            plain.append(c);
+    }
+    return plain;
+}
