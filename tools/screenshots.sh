@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Screenshots of the main window with a sample project in German, English and French.
+# Screenshots of Kelvane's pages and dialogs in German, English and French.
 #
-#   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR]
+#   tools/screenshots.sh [BUILD_DIR] [OUTPUT_DIR] [AREA...]
 #
+# AREA names one area of tools/screenshots/screenshots.cpp (main, projectview, ...); without
+# one, every area is taken.
 # BUILD_DIR must be configured with -DKELVANE_BUILD_TESTS=ON (default: build); the PNGs go
 # to OUTPUT_DIR (default: screens). The program runs under its own Xvfb server with a
 # private home and settings folder, so no real settings are touched.
@@ -18,4 +20,4 @@ mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/runtime" "$out"
 chmod 700 "$sandbox/runtime"
 HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
 TMPDIR="$sandbox" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
-    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tests/app/kelvane_screenshots" "$out"
+    xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tests/app/kelvane_screenshots" "$out" "${@:3}"

@@ -1,0 +1,40 @@
+#pragma once
+
+// The screenshot program's shared pieces. Each area of the program has a file of its own
+// with one function that grabs its pages for the current language; main() runs them for
+// German, English and French (or for the areas named on the command line).
+
+#include <QDir>
+#include <QString>
+
+class Kelvane;
+class KelvaneUI;
+class MainWindow;
+class MenuBarUI;
+class QMenu;
+class QWidget;
+
+struct ShotContext
+{
+    MainWindow *window = nullptr;
+    KelvaneUI *ui = nullptr;
+    MenuBarUI *menu = nullptr;
+    Kelvane *controller = nullptr;
+    QDir out;
+    QString lang;  // "de", "en" or "fr"
+};
+
+// Lets queued events and timers run for `ms` milliseconds.
+void settle(int ms = 150);
+// Saves a grab of `widget` as OUT/name and prints the path; false on failure.
+bool saveGrab(QWidget *widget, const ShotContext &context, const QString &name);
+// Opens a menu below its title in the menu bar, grabs it and closes it again.
+bool grabMenu(const ShotContext &context, QMenu *menu, const QString &name);
+// Opens one of the sample projects of the sample menu (0 ageing, 1 fleet, 2 system ranges).
+void openSample(const ShotContext &context, int index);
+// Resizes the main window (its minimum size when `size` is empty) and lets it lay out.
+void resizeWindow(const ShotContext &context, const QSize &size);
+
+// The areas. Each returns false when a grab failed.
+bool shootMainWindow(const ShotContext &context);
+bool shootProjectView(const ShotContext &context);
