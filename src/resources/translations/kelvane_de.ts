@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
     <context>
+        <name>ComparisonSelectionView</name>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Drehmoment</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Drehzahl</translation>
+        </message>
+        <message>
+            <source>Wert 1</source>
+            <comment>Column header</comment>
+            <translation>Wert 1</translation>
+        </message>
+        <message>
+            <source>Wert 2</source>
+            <comment>Column header</comment>
+            <translation>Wert 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeatMapObject</name>
+        <message>
+            <source>%1 %2 [%3]</source>
+            <comment>Axis title</comment>
+            <translation>%1 %2 [%3]</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Drehmoment am Getriebeabtrieb</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Drehzahl am Getriebeabtrieb</translation>
+        </message>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <comment>Axis title</comment>
+            <translation>Zeit</translation>
+        </message>
+    </context>
+    <context>
         <name>Kelvane</name>
         <message>
             <source>Projekt</source>
@@ -339,6 +390,24 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</source>
             <comment>MessageBox text</comment>
             <translation>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleValueSelectionView</name>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Drehmoment</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Drehzahl</translation>
+        </message>
+        <message>
+            <source>Zeit [h:mm:ss]</source>
+            <comment>Column header</comment>
+            <translation>Zeit [h:mm:ss]</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
     <context>
+        <name>ComparisonSelectionView</name>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Torque</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Wert 1</source>
+            <comment>Column header</comment>
+            <translation>Value 1</translation>
+        </message>
+        <message>
+            <source>Wert 2</source>
+            <comment>Column header</comment>
+            <translation>Value 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeatMapObject</name>
+        <message>
+            <source>%1 %2 [%3]</source>
+            <comment>Axis title</comment>
+            <translation>%1 %2 [%3]</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Torque at gearbox output</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Speed at gearbox output</translation>
+        </message>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <comment>Axis title</comment>
+            <translation>Time</translation>
+        </message>
+    </context>
+    <context>
         <name>Kelvane</name>
         <message>
             <source>Projekt</source>
@@ -339,6 +390,24 @@ Use the backup from before the last save?</translation>
             <source>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</source>
             <comment>MessageBox text</comment>
             <translation>The load matrix could not be exported to the file %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleValueSelectionView</name>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Torque</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Zeit [h:mm:ss]</source>
+            <comment>Column header</comment>
+            <translation>Time [h:mm:ss]</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
     <context>
+        <name>ComparisonSelectionView</name>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Couple</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Wert 1</source>
+            <comment>Column header</comment>
+            <translation>Valeur 1</translation>
+        </message>
+        <message>
+            <source>Wert 2</source>
+            <comment>Column header</comment>
+            <translation>Valeur 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeatMapObject</name>
+        <message>
+            <source>%1 %2 [%3]</source>
+            <comment>Axis title</comment>
+            <translation>%1 %2 [%3]</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Couple en sortie du réducteur</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Vitesse en sortie du réducteur</translation>
+        </message>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <comment>Axis title</comment>
+            <translation>Temps</translation>
+        </message>
+    </context>
+    <context>
         <name>Kelvane</name>
         <message>
             <source>Projekt</source>
@@ -339,6 +390,24 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</source>
             <comment>MessageBox text</comment>
             <translation>La matrice de charge n'a pas pu être exportée dans le fichier %1.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleValueSelectionView</name>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Couple</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Zeit [h:mm:ss]</source>
+            <comment>Column header</comment>
+            <translation>Durée [h:mm:ss]</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,37 @@
+#include "numberformat.h"
+
+#include <cmath>
+
+QLocale numberLocale()
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+QString fixedNumber(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    const QLocale locale = numberLocale();
+    QString text = locale.toString(value, 'f', decimals);
+    if (value < 0.0) {
+        // A negative value that rounds to zero keeps its sign in the locale's output.
+        const double shown = locale.toDouble(text);
+        if (shown == 0.0)
+            text = locale.toString(0.0, 'f', decimals);
+    }
+    return text;
+}
+
+QString generalNumber(double value, int digits)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    return numberLocale().toString(value, 'g', digits);
+}
+
+double parseNumber(const QString &text, bool *ok)
+{
+    return numberLocale().toDouble(text, ok);
+}

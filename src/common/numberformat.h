@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Numbers as the user reads and types them: the system locale, but never with group
+// separators. Written without them, and read refusing them, so that "1.234" in German is
+// no number instead of being taken for 1234.
+
+// The system locale with the group separator left out on output and refused on input.
+QLocale numberLocale();
+
+// `value` in fixed notation with `decimals` decimals; a value that rounds to zero is "0"
+// (or "0,0" ...), never "-0". Not-a-number and infinities are written as 0.
+QString fixedNumber(double value, int decimals);
+
+// `value` in general notation with `digits` significant digits, no group separator.
+QString generalNumber(double value, int digits);
+
+// Reads a number written with numberLocale(); false in *ok (when given) for anything else.
+double parseNumber(const QString &text, bool *ok = nullptr);

@@ -1,0 +1,437 @@
+#include "heatmapobjectui.h"
+
+#include "common/numberformat.h"
+#include "loadmatrix/loadmatrixjson.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSet>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kLabelDepth = 50.0;
+constexpr double kTitleDepth = 20.0;
+constexpr double kMinimumScale = 0.1;
+constexpr double kSmallestFontPoints = 6.0;
+
+// Horizontal scale of a painter transform (rotation included).
+double horizontalScale(const QTransform &transform)
+{
+    const double k = std::hypot(transform.m11(), transform.m12());
+    return k > 0.0 ? k : 1.0;
+}
+
+} // namespace
+
+// --- Geometry --------------------------------------------------------------------------------
+
+HeatMapGeometry HeatMapGeometry::layout(double scale, int torqueCount, int speedCount)
+{
+    HeatMapGeometry g;
+    g.scale = scale;
+    g.torqueCount = std::max(torqueCount, 0);
+    g.speedCount = std::max(speedCount, 0);
+    g.cellSize = 30.0 * scale;
+    g.legendSteps = std::max(1, int(5.0 * scale));
+    const double labelGap = 4.0 * scale;
+    const double legendGap = 10.0 * scale;
+
+    g.grid = QRectF(75.0 + labelGap, 15.0, g.torqueCount * g.cellSize, g.speedCount * g.cellSize);
+    g.torqueLabelBand = QRectF(g.grid.left(), g.grid.bottom() + labelGap, g.grid.width(), kLabelDepth);
+    g.torqueTitleBand = QRectF(g.grid.left(), g.torqueLabelBand.bottom(), g.grid.width(), kTitleDepth);
+    g.speedTitleBand = QRectF(5.0, g.grid.top(), kTitleDepth, g.grid.height());
+    g.speedLabelBand = QRectF(g.speedTitleBand.right(), g.grid.top(),
+                              g.grid.left() - labelGap - g.speedTitleBand.right(), g.grid.height());
+    g.legendBar = QRectF(g.grid.right() + legendGap, g.grid.top(), 50.0 * scale, g.grid.height());
+    g.legendLabelBand = QRectF(g.legendBar.right() + labelGap, g.grid.top(), kLabelDepth, g.grid.height());
+    g.legendTitleBand = QRectF(g.legendLabelBand.right(), g.grid.top(), kTitleDepth, g.grid.height());
+    g.bounds = QRectF(0.0, 0.0, g.legendTitleBand.right() + 5.0, g.torqueTitleBand.bottom() + 5.0);
+    return g;
+}
+
+HeatMapLineMetrics HeatMapLineMetrics::forCell(double cellSize, double deviceScale)
+{
+    const double blend = std::clamp((cellSize - 16.0) / 14.0, 0.0, 1.0);
+    const double size = std::max(cellSize, 30.0);
+    const double width = std::clamp(0.08 * size, 1.0, 3.0);
+    const double inset = std::clamp(0.07 * size, 0.5, 2.5);
+    const double k = deviceScale > 0.0 ? deviceScale : 1.0;
+    const double lineDevice = ((width - 1.0) * blend + 1.0) * k;
+    const double insetDevice = ((inset - 0.5) * blend + 0.5) * k;
+    HeatMapLineMetrics m;
+    m.lineWidth = std::max(int(std::floor(lineDevice)), 1);
+    m.inset = int(std::floor(insetDevice));
+    m.textMargin = (insetDevice + lineDevice + 1.5) / k;
+    return m;
+}
+
+// --- Item --------------------------------------------------------------------------------
+
+HeatMapObjectUI::HeatMapObjectUI(HeatMapObject *data, QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+    , m_pData(data)
+{
+    m_pToolTipTimer = new QTimer(this);
+    m_pToolTipTimer->setSingleShot(true);
+    connect(m_pToolTipTimer, &QTimer::timeout, this, &HeatMapObjectUI::showPendingToolTip);
+    setAcceptHoverEvents(true);
+    m_geometry = HeatMapGeometry::layout(1.0, data ? data->torqueCount() : HeatMapObject::kMaxTorqueBuckets,
+                                         data ? data->speedCount() : HeatMapObject::kMaxSpeedBuckets);
+}
+
+HeatMapObjectUI::~HeatMapObjectUI()
+{
+    hideOwnToolTip();
+}
+
+QRectF HeatMapObjectUI::boundingRect() const
+{
+    return m_geometry.bounds;
+}
+
+void HeatMapObjectUI::setLayoutScale(double scale)
+{
+    prepareGeometryChange();
+    m_geometry = HeatMapGeometry::layout(scale, m_pData ? m_pData->torqueCount() : HeatMapObject::kMaxTorqueBuckets,
+                                         m_pData ? m_pData->speedCount() : HeatMapObject::kMaxSpeedBuckets);
+    update();
+}
+
+QSize HeatMapObjectUI::preferredSize(const QFont &font)
+{
+    const double scale = QFontMetricsF(font).height() / 30.0;
+    const HeatMapGeometry g = HeatMapGeometry::layout(scale, m_geometry.torqueCount, m_geometry.speedCount);
+    return QSize(int(std::ceil(g.bounds.width() + 4.0)), int(std::ceil(g.bounds.height() + 4.0)));
+}
+
+void HeatMapObjectUI::resize(QResizeEvent *event)
+{
+    if (!event)
+        return;
+    const int t = m_pData ? m_pData->torqueCount() : HeatMapObject::kMaxTorqueBuckets;
+    const int n = m_pData ? m_pData->speedCount() : HeatMapObject::kMaxSpeedBuckets;
+    const HeatMapGeometry one = HeatMapGeometry::layout(1.0, t, n);
+    const HeatMapGeometry half = HeatMapGeometry::layout(0.5, t, n);
+    const double wk = 2.0 * (one.bounds.width() - half.bounds.width());
+    const double w0 = one.bounds.width() - wk;
+    const double hk = 2.0 * (one.bounds.height() - half.bounds.height());
+    const double h0 = one.bounds.height() - hk;
+    const QSize size = event->size();
+    double scale = kMinimumScale;
+    if (wk > 0.0 && hk > 0.0)
+        scale = std::min((size.width() - w0 - 4.0) / wk, (size.height() - h0 - 4.0) / hk);
+    setLayoutScale(std::max(scale, kMinimumScale));
+    if (scene())
+        scene()->setSceneRect(boundingRect());
+}
+
+void HeatMapObjectUI::updateGraph()
+{
+    setLayoutScale(m_geometry.scale);
+    if (scene())
+        scene()->setSceneRect(boundingRect());
+}
+
+QRectF HeatMapObjectUI::cellRect(int torqueIndex, int speedIndex) const
+{
+    const double s = m_geometry.cellSize;
+    const QRectF &grid = m_geometry.grid;
+    const QPointF topLeft(grid.left() + torqueIndex * s, grid.top() + (m_geometry.speedCount - 1 - speedIndex) * s);
+    const QPointF bottomRight(grid.left() + (torqueIndex + 1) * s, grid.top() + (m_geometry.speedCount - speedIndex) * s);
+    return QRectF(topLeft, bottomRight);
+}
+
+std::optional<std::pair<int, int>> HeatMapObjectUI::cellAt(const QPointF &position) const
+{
+    const double s = m_geometry.cellSize;
+    if (!(s > 0.0))
+        return std::nullopt;
+    const double c = std::floor((position.x() - m_geometry.grid.left()) / s);
+    const double r = std::floor((position.y() - m_geometry.grid.top()) / s);
+    if (!(c >= 0.0 && c < m_geometry.torqueCount && r >= 0.0 && r < m_geometry.speedCount))
+        return std::nullopt;
+    return std::make_pair(int(c), m_geometry.speedCount - 1 - int(r));
+}
+
+QPointF HeatMapObjectUI::bucketPosition(double torquePosition, double speedPosition) const
+{
+    const double s = m_geometry.cellSize;
+    return QPointF(m_geometry.grid.left() + torquePosition * s,
+                   m_geometry.grid.top() + (m_geometry.speedCount - speedPosition) * s);
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+QString HeatMapObjectUI::cellText(double value)
+{
+    return fixedNumber(value, 0);
+}
+
+std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatMapValues &values) const
+{
+    const double s = m_geometry.cellSize;
+    const HeatMapLineMetrics metrics = HeatMapLineMetrics::forCell(s, horizontalScale(painter->worldTransform()));
+    const double margin = (metrics.textMargin + 1.0) * 2.0;
+    QSet<QString> distinct;
+    for (int t = 0; t < m_geometry.torqueCount && t < HeatMapObject::kMaxTorqueBuckets; ++t) {
+        for (int n = 0; n < m_geometry.speedCount && n < HeatMapObject::kMaxSpeedBuckets; ++n) {
+            if (values[size_t(t)][size_t(n)] != 0.0)
+                distinct.insert(cellText(values[size_t(t)][size_t(n)]));
+        }
+    }
+    QPaintDevice *device = painter->device();
+    auto fits = [&](const QFont &font) {
+        const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+        if (fm.height() > s)
+            return false;
+        const double h = (fm.ascent() - fm.descent()) / 2.0;
+        if ((std::max(fm.capHeight() - h, h) + metrics.textMargin + 1.0) * 2.0 > s)
+            return false;
+        for (const QString &text : std::as_const(distinct)) {
+            if (fm.horizontalAdvance(text) + margin > s)
+                return false;
+        }
+        return true;
+    };
+    QFont font = painter->font();
+    if (fits(font))
+        return font;
+    const double points = font.pointSizeF();
+    if (!(points > 0.0))
+        return std::nullopt;
+    for (double size = points - 0.5; size >= kSmallestFontPoints; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (fits(font))
+            return font;
+    }
+    return std::nullopt;
+}
+
+QRect HeatMapObjectUI::deviceCellRect(const QTransform &transform, int torqueIndex, int speedIndex) const
+{
+    const QRectF cell = cellRect(torqueIndex, speedIndex);
+    const QPointF a = transform.map(cell.topLeft());
+    const QPointF b = transform.map(cell.bottomRight());
+    const int left = int(std::lround(std::min(a.x(), b.x())));
+    const int right = int(std::lround(std::max(a.x(), b.x())));
+    const int top = int(std::lround(std::min(a.y(), b.y())));
+    const int bottom = int(std::lround(std::max(a.y(), b.y())));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void HeatMapObjectUI::drawCell(QPainter *painter, int torqueIndex, int speedIndex, double value, const QColor &colour,
+                               const std::optional<QFont> &font) const
+{
+    const QTransform transform = painter->worldTransform();
+    const QRect device = deviceCellRect(transform, torqueIndex, speedIndex);
+    const QColor line = painter->pen().color();
+    const int left = device.x();
+    const int top = device.y();
+    const int right = left + device.width();
+    const int bottom = top + device.height();
+
+    painter->save();
+    painter->resetTransform();
+    painter->fillRect(device, colour);
+    painter->fillRect(QRect(left, top, device.width() + 1, 1), line);
+    painter->fillRect(QRect(left, bottom, device.width() + 1, 1), line);
+    painter->fillRect(QRect(left, top, 1, device.height() + 1), line);
+    painter->fillRect(QRect(right, top, 1, device.height() + 1), line);
+    painter->restore();
+
+    if (value == 0.0)
+        return;
+    const QRectF cell = cellRect(torqueIndex, speedIndex);
+    painter->save();
+    if (font) {
+        painter->setFont(*font);
+        painter->drawText(cell, Qt::AlignCenter, cellText(value));
+    } else {
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(line);
+        const double radius = 0.1 * m_geometry.cellSize;
+        painter->drawEllipse(cell.center(), radius, radius);
+    }
+    painter->restore();
+}
+
+void HeatMapObjectUI::drawMarks(QPainter *painter) const
+{
+    if (!m_pData)
+        return;
+    const QTransform transform = painter->worldTransform();
+    const HeatMapLineMetrics metrics = HeatMapLineMetrics::forCell(m_geometry.cellSize, horizontalScale(transform));
+    const int lw = metrics.lineWidth;
+    const int inset = metrics.inset;
+    painter->save();
+    painter->resetTransform();
+    const int torqueCount = std::min(m_geometry.torqueCount, HeatMapObject::kMaxTorqueBuckets);
+    const int speedCount = std::min(m_geometry.speedCount, HeatMapObject::kMaxSpeedBuckets);
+    for (int n = 0; n < speedCount; ++n) {
+        for (int t = 0; t < torqueCount; ++t) {
+            if (!m_pData->isChecked(t, n))
+                continue;
+            const QRect device = deviceCellRect(transform, t, n);
+            const int right = device.x() + device.width();
+            const int bottom = device.y() + device.height();
+            const int l = device.x() + 1 + inset;
+            const int top = device.y() + 1 + inset;
+            const int width = right - inset - l;
+            const int b = bottom - inset;
+            if (2 * lw > width || 2 * lw > b - top)
+                continue;
+            painter->fillRect(QRect(l, top, width, lw), Qt::black);
+            painter->fillRect(QRect(l, b - lw, width, lw), Qt::black);
+            painter->fillRect(QRect(l, top + lw, lw, b - top - 2 * lw), Qt::black);
+            painter->fillRect(QRect(right - inset - lw, top + lw, lw, b - top - 2 * lw), Qt::black);
+        }
+    }
+    painter->restore();
+}
+
+void HeatMapObjectUI::drawSpeedLabel(QPainter *painter, int speedIndex, const LoadMatrixJson &loadMatrix) const
+{
+    const QRectF cell = cellRect(0, speedIndex);
+    const QRectF rect(m_geometry.speedLabelBand.left(), cell.top(), m_geometry.speedLabelBand.width(),
+                      m_geometry.cellSize);
+    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, fixedNumber(loadMatrix.speedAverage(speedIndex), 1));
+}
+
+void HeatMapObjectUI::drawTorqueLabel(QPainter *painter, int torqueIndex, const LoadMatrixJson &loadMatrix) const
+{
+    const QRectF cell = cellRect(torqueIndex, 0);
+    painter->save();
+    painter->translate(cell.left(), m_geometry.torqueLabelBand.bottom());
+    painter->rotate(-90.0);
+    painter->drawText(QRectF(0.0, 0.0, kLabelDepth, m_geometry.cellSize), Qt::AlignRight | Qt::AlignVCenter,
+                      fixedNumber(loadMatrix.torqueAverage(torqueIndex), 1));
+    painter->restore();
+}
+
+void HeatMapObjectUI::drawAxisTitles(QPainter *painter) const
+{
+    drawRichText(painter, m_geometry.torqueTitleBand, HeatMapObject::torqueAxisTitle(), Qt::AlignCenter);
+    const QRectF band = m_geometry.speedTitleBand;
+    painter->save();
+    painter->translate(band.bottomLeft());
+    painter->rotate(-90.0);
+    drawRichText(painter, QRectF(0.0, 0.0, band.height(), band.width()), HeatMapObject::speedAxisTitle(),
+                 Qt::AlignCenter);
+    painter->restore();
+}
+
+void HeatMapObjectUI::fillLegendBar(QPainter *painter, const QBrush &brush) const
+{
+    painter->fillRect(m_geometry.legendBar, brush);
+}
+
+void HeatMapObjectUI::drawLegendTitle(QPainter *painter, const QString &title) const
+{
+    const QRectF band = m_geometry.legendTitleBand;
+    painter->save();
+    painter->translate(band.topRight());
+    painter->rotate(90.0);
+    painter->drawText(QRectF(0.0, 0.0, band.height(), kTitleDepth), Qt::AlignCenter, title);
+    painter->restore();
+}
+
+void HeatMapObjectUI::drawRichText(QPainter *painter, const QRectF &rect, const QString &html,
+                                   Qt::Alignment alignment)
+{
+    QTextDocument document;
+    document.setDocumentMargin(0.0);
+    document.setDefaultFont(painter->font());
+    document.setHtml(html);
+    const QSizeF size = document.size();
+    double x = rect.left();
+    if (alignment & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - size.width()) / 2.0;
+    else if (alignment & Qt::AlignRight)
+        x = rect.right() - size.width();
+    double y = rect.top();
+    if (alignment & Qt::AlignVCenter)
+        y = rect.top() + (rect.height() - size.height()) / 2.0;
+    else if (alignment & Qt::AlignBottom)
+        y = rect.bottom() - size.height();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, painter->pen().color());
+    painter->save();
+    painter->translate(x, y);
+    document.documentLayout()->draw(painter, context);
+    painter->restore();
+}
+
+// --- Tool tips ------------------------------------------------------------------------------
+
+QString HeatMapObjectUI::toolTipAt(const QPointF &position) const
+{
+    const auto cell = cellAt(position);
+    if (!cell)
+        return QString();
+    const QString text = cellToolTip(cell->first, cell->second);
+    if (text.isEmpty())
+        return QString();
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text);
+}
+
+void HeatMapObjectUI::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    scheduleToolTip(toolTipAt(event->pos()), event->screenPos(), event->widget());
+    if (cellAt(event->pos()))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+void HeatMapObjectUI::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    scheduleToolTip(QString(), event->screenPos(), event->widget());
+    unsetCursor();
+}
+
+void HeatMapObjectUI::scheduleToolTip(const QString &text, const QPoint &screenPosition, QWidget *widget)
+{
+    m_toolTipPosition = screenPosition;
+    m_toolTipWidget = widget;
+    if (text == m_pendingToolTip)
+        return;
+    hideOwnToolTip();
+    m_pendingToolTip = text;
+    m_toolTipSuppressed = false;
+    m_pToolTipTimer->stop();
+    if (!text.isEmpty())
+        m_pToolTipTimer->start(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+}
+
+void HeatMapObjectUI::suppressToolTip()
+{
+    m_toolTipSuppressed = true;
+    m_pToolTipTimer->stop();
+    hideOwnToolTip();
+}
+
+void HeatMapObjectUI::showPendingToolTip()
+{
+    if (m_toolTipSuppressed || m_pendingToolTip.isEmpty() || !m_toolTipWidget)
+        return;
+    QToolTip::showText(m_toolTipPosition, m_pendingToolTip, m_toolTipWidget);
+}
+
+void HeatMapObjectUI::hideOwnToolTip()
+{
+    if (!m_pendingToolTip.isEmpty() && QToolTip::isVisible() && QToolTip::text() == m_pendingToolTip)
+        QToolTip::hideText();
+}

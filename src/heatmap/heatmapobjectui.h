@@ -1,0 +1,163 @@
+#pragma once
+
+#include "heatmapobject.h"
+
+#include <QFont>
+#include <QGraphicsObject>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class LoadMatrixJson;
+class QResizeEvent;
+class QTimer;
+
+// The numbers a heat map prints into its cells, indexed [torque][speed]; cells outside the
+// shown buckets stay 0.
+using HeatMapValues = std::array<std::array<double, HeatMapObject::kMaxSpeedBuckets>, HeatMapObject::kMaxTorqueBuckets>;
+
+// The layout of a heat map item for one scale x, in item units. Torque runs to the right
+// (bucket 0 at the left), speed upwards (bucket 0 at the bottom).
+struct HeatMapGeometry
+{
+    double scale = 1.0;
+    double cellSize = 30.0;   // 30 x
+    int torqueCount = 0;      // columns
+    int speedCount = 0;       // rows
+    int legendSteps = 5;      // legend labels run from -legendSteps to +legendSteps; at least 1
+    QRectF grid;              // the cells
+    QRectF torqueLabelBand;   // below the grid
+    QRectF torqueTitleBand;   // below the torque labels
+    QRectF speedTitleBand;    // at the left edge
+    QRectF speedLabelBand;    // between the speed title and the grid
+    QRectF legendBar;         // right of the grid
+    QRectF legendLabelBand;   // right of the legend bar
+    QRectF legendTitleBand;   // right of the legend labels
+    QRectF bounds;            // the whole item
+
+    static HeatMapGeometry layout(double scale, int torqueCount, int speedCount);
+};
+
+// Pen metrics of the cell outlines and mark frames for a cell size and the painter's
+// horizontal device scale.
+struct HeatMapLineMetrics
+{
+    int lineWidth = 1;        // device pixels
+    int inset = 0;            // device pixels
+    double textMargin = 0.0;  // item units
+
+    static HeatMapLineMetrics forCell(double cellSize, double deviceScale);
+};
+
+// The graphics item of a heat map: lays out grid, labels, titles and legend, maps the mouse
+// to cells and shows delayed tool tips. It is the base of the comparison and the system
+// range heat maps, which supply what is drawn:
+//
+// - paint(): abstract here. A subclass draws, in the order it likes, with the helpers below:
+//   drawCell() for every cell (its value, fill colour and the font from fittingFont()),
+//   drawTorqueLabel() / drawSpeedLabel() per column and row, drawMarks(), drawAxisTitles(),
+//   fillLegendBar() with its gradient, its legend labels inside geometry().legendLabelBand
+//   (geometry().legendSteps gives the number of steps), drawLegendTitle(). Overlays (ranges,
+//   curves) are drawn in item coordinates from cellRect() or bucketPosition().
+// - cellToolTip(): the text of one cell, plain or rich, empty for none.
+// - toolTipAt(): the text at an item position; by default the cell's text wrapped for rich
+//   display. Override it to add overlay texts.
+// - mousePressEvent(): call suppressToolTip() first, then cellAt() and emit the subclass's
+//   own cellClicked signal.
+//
+// The bucket counts come from the data object (HeatMapObject::torqueCount/speedCount) and
+// are taken whenever the layout is redone: on resize() and on updateGraph(), which the
+// subclass connects to its data object's dataUpdated.
+class HeatMapObjectUI : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    explicit HeatMapObjectUI(HeatMapObject *data, QGraphicsItem *parent = nullptr);
+    ~HeatMapObjectUI() override;
+
+    HeatMapObject *dataObject() const { return m_pData; }
+
+    // 1. The tool tip of one cell; empty for none.
+    virtual QString cellToolTip(int torqueIndex, int speedIndex) const = 0;
+    // 2. The tool tip at an item position: the cell's text inside
+    //    "<p style='white-space:pre'>…</p>", empty off the cells or for an empty text.
+    virtual QString toolTipAt(const QPointF &position) const;
+
+    QRectF boundingRect() const override;
+
+    const HeatMapGeometry &geometry() const { return m_geometry; }
+    double layoutScale() const { return m_geometry.scale; }
+    // Lays the item out for scale x (resize() keeps x at 0.1 or more).
+    void setLayoutScale(double scale);
+    // The view size the item needs for `font`: laid out at font height / 30, plus 4 × 4.
+    QSize preferredSize(const QFont &font);
+
+    // Item rectangle of a cell (top-left and bottom-right corner).
+    QRectF cellRect(int torqueIndex, int speedIndex) const;
+    // The cell under an item point, or none (right and top edges belong to no cell beyond).
+    std::optional<std::pair<int, int>> cellAt(const QPointF &position) const;
+    // Item position of fractional bucket coordinates (torque a, speed b in bucket units).
+    QPointF bucketPosition(double torquePosition, double speedPosition) const;
+
+    // The text a cell shows for `value`: system locale, fixed, 0 decimals.
+    static QString cellText(double value);
+    // The painter's font or the largest smaller one (steps of 0.5 pt, not below 6 pt) in
+    // which every non-zero value fits a cell; none when even 6 pt is too large.
+    std::optional<QFont> fittingFont(QPainter *painter, const HeatMapValues &values) const;
+
+    // Drawing helpers for paint().
+    // Fills the cell, outlines it with the pen colour in one-pixel device lines, then writes
+    // the value (or, without a font, a dot); nothing is written for a value of exactly 0.
+    void drawCell(QPainter *painter, int torqueIndex, int speedIndex, double value, const QColor &colour,
+                  const std::optional<QFont> &font) const;
+    // Black frames inside every marked cell.
+    void drawMarks(QPainter *painter) const;
+    // Row and column labels from the load matrix's average speed and torque.
+    void drawSpeedLabel(QPainter *painter, int speedIndex, const LoadMatrixJson &loadMatrix) const;
+    void drawTorqueLabel(QPainter *painter, int torqueIndex, const LoadMatrixJson &loadMatrix) const;
+    // The torque title below the labels and the rotated speed title at the left.
+    void drawAxisTitles(QPainter *painter) const;
+    void fillLegendBar(QPainter *painter, const QBrush &brush) const;
+    // Plain text, rotated to read downwards, in the legend title band.
+    void drawLegendTitle(QPainter *painter, const QString &title) const;
+    // Rich text (document margin 0, painter font and pen colour) placed in `rect` by
+    // `alignment` (horizontally centred or right, vertically centred or bottom, else
+    // top-left).
+    static void drawRichText(QPainter *painter, const QRectF &rect, const QString &html, Qt::Alignment alignment);
+
+public slots:
+    // Fits the item into the view that was resized.
+    void resize(QResizeEvent *event);
+    // Takes the data object's counts again and repaints.
+    void updateGraph();
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+    // For mousePressEvent of subclasses: no pending or shown tool tip of ours after a click.
+    void suppressToolTip();
+    // Shows `text` after the style's tool tip delay at `screenPosition` for `widget`.
+    void scheduleToolTip(const QString &text, const QPoint &screenPosition, QWidget *widget);
+public:
+    // The tool tip text shown or waiting for the delay.
+    QString pendingToolTip() const { return m_pendingToolTip; }
+    bool isToolTipSuppressed() const { return m_toolTipSuppressed; }
+
+private:
+    void showPendingToolTip();
+    void hideOwnToolTip();
+    // The device rectangle of a cell, corners rounded to whole pixels.
+    QRect deviceCellRect(const QTransform &transform, int torqueIndex, int speedIndex) const;
+
+    HeatMapObject *m_pData = nullptr;
+    HeatMapGeometry m_geometry;
+    QTimer *m_pToolTipTimer = nullptr;
+    QString m_pendingToolTip;
+    QPoint m_toolTipPosition;
+    QPointer<QWidget> m_toolTipWidget;
+    bool m_toolTipSuppressed = false;
+};

@@ -1,0 +1,228 @@
+#include "comparison/comparisonselectionview.h"
+#include "comparison/numericsortproxymodel.h"
+#include "comparison/singlevalueselectionview.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QString kNbsp = QStringLiteral("\u00A0");
+
+QStringList headers(const BaseSelectionView &view)
+{
+    QStringList labels;
+    for (int c = 0; c < view.model()->columnCount(); ++c)
+        labels << view.model()->headerData(c, Qt::Horizontal).toString();
+    return labels;
+}
+
+// The texts of one column in the order the table shows them.
+QStringList shownColumn(const BaseSelectionView &view, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < view.proxy()->rowCount(); ++row)
+        texts << view.proxy()->index(row, column).data().toString();
+    return texts;
+}
+
+} // namespace
+
+// Runs in a German system locale: decimal commas, and group separators are never written
+// or accepted.
+class TestSelectionViews : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tableSettings();
+    void rowsAreKeyedByTheCell();
+    void comparisonRowsAndHeaders();
+    void durations_data();
+    void durations();
+    void singleValueRows();
+    void sortsNumericallyWithTieBreakers();
+    void sortsByTextWhenNoNumberIsStored_data();
+    void sortsByTextWhenNoNumberIsStored();
+    void languageChangeRebuildsTexts();
+};
+
+void TestSelectionViews::tableSettings()
+{
+    ComparisonSelectionView view;
+    QTableView *table = view.tableView();
+    QCOMPARE(view.model()->columnCount(), 6);
+    QCOMPARE(SingleValueSelectionView().model()->columnCount(), 5);
+    QVERIFY(table->isSortingEnabled());
+    QVERIFY(table->isColumnHidden(0));
+    QVERIFY(table->isColumnHidden(1));
+    QVERIFY(!table->isColumnHidden(2));
+    QVERIFY(!table->verticalHeader()->isVisible() || table->verticalHeader()->isHidden());
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!table->tabKeyNavigation());
+    QCOMPARE(view.focusProxy(), table);
+    QCOMPARE(table->model(), view.proxy());
+}
+
+void TestSelectionViews::rowsAreKeyedByTheCell()
+{
+    ComparisonSelectionView view;
+    view.addRow(3, 4, 10.0, 20.0, 1.0, 2.0);
+    view.addRow(3, 4, 99.0, 99.0, 9.0, 9.0);
+    view.addRow(4, 3, 11.0, 21.0, 1.5, 2.5);
+    QCOMPARE(view.rowCount(), 2);
+    QVERIFY(!view.isNew(3, 4));
+    QVERIFY(view.isNew(3, 3));
+    view.removeRow(5, 5);
+    QCOMPARE(view.rowCount(), 2);
+    view.removeRow(3, 4);
+    QCOMPARE(view.rowCount(), 1);
+    QVERIFY(view.isNew(3, 4));
+    QCOMPARE(view.model()->item(0, 2)->text(), QStringLiteral("11,0") + kNbsp + QStringLiteral("Nm"));
+    view.clear();
+    QCOMPARE(view.rowCount(), 0);
+}
+
+void TestSelectionViews::comparisonRowsAndHeaders()
+{
+    ComparisonSelectionView view;
+    QCOMPARE(headers(view), (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("Drehmoment"),
+                                         QStringLiteral("Drehzahl"), QStringLiteral("Wert") + kNbsp + QStringLiteral("1"),
+                                         QStringLiteral("Wert") + kNbsp + QStringLiteral("2")}));
+    view.setTitles(QStringLiteral("Maschine 1"), QStringLiteral("Maschine <2>"));
+    QCOMPARE(headers(view).mid(4), (QStringList{QStringLiteral("Maschine 1"), QStringLiteral("Maschine <2>")}));
+
+    view.addRow(30, 20, -1234.56, 2999.96, 12.3456, -0.0001);
+    QStandardItemModel *model = view.model();
+    QCOMPARE(model->item(0, 0)->data(NumericSortProxyModel::RawValueRole).toULongLong(), 30ULL);
+    QCOMPARE(model->item(0, 1)->data(NumericSortProxyModel::RawValueRole).toULongLong(), 20ULL);
+    QCOMPARE(model->item(0, 2)->text(), QStringLiteral("-1234,6") + kNbsp + QStringLiteral("Nm"));
+    QCOMPARE(model->item(0, 3)->text(), QStringLiteral("3000,0") + kNbsp + QStringLiteral("min⁻¹"));
+    QCOMPARE(model->item(0, 4)->text(), QStringLiteral("12,346") + kNbsp + QStringLiteral("%"));
+    QCOMPARE(model->item(0, 5)->text(), QStringLiteral("0,000") + kNbsp + QStringLiteral("%"));
+    QCOMPARE(model->item(0, 4)->data(NumericSortProxyModel::RawValueRole).toDouble(), 12.3456);
+    for (int c = 0; c < 6; ++c)
+        QVERIFY(model->item(0, c)->textAlignment() & Qt::AlignRight);
+}
+
+void TestSelectionViews::durations_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1:02:05.9") << 3725.9 << QStringLiteral("     1:02:05");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("     0:00:00");
+    QTest::newRow("negative") << -59.9 << QStringLiteral("     0:00:59");
+    QTest::newRow("six-digit hours") << 123456.0 * 3600 + 61 << QStringLiteral("123456:01:01");
+    QTest::newRow("seven-digit hours widen the field") << 1234567.0 * 3600 << QStringLiteral("1234567:00:00");
+    QTest::newRow("not a number") << qQNaN() << QStringLiteral("     0:00:00");
+    QTest::newRow("beyond the integers") << 1e300 << QStringLiteral("2500000000000:00:00");
+}
+
+void TestSelectionViews::durations()
+{
+    QFETCH(double, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(SingleValueSelectionView::durationText(seconds), text);
+}
+
+void TestSelectionViews::singleValueRows()
+{
+    SingleValueSelectionView view;
+    QCOMPARE(headers(view).at(4), QStringLiteral("Zeit [h:mm:ss]"));
+    view.addRow(0, 0, 1.0, 2.0, 3725.9, QStringLiteral("s"));
+    view.addRow(0, 1, 1.0, 2.0, 1234567.891, QStringLiteral("A"));
+    view.addRow(0, 1, 1.0, 2.0, 5.0, QStringLiteral("s"));
+    QCOMPARE(view.rowCount(), 2);
+    QCOMPARE(view.model()->item(0, 4)->text(), QStringLiteral("     1:02:05"));
+    QCOMPARE(view.model()->item(0, 4)->data(NumericSortProxyModel::RawValueRole).toDouble(), 3725.9);
+    QCOMPARE(view.model()->item(1, 4)->text(), QStringLiteral("1,23457E+06") + kNbsp + QStringLiteral("A"));
+
+    // Sorted by the raw seconds, not by the text.
+    view.addRow(1, 0, 1.0, 2.0, 3725.2, QStringLiteral("s"));
+    view.model()->removeRow(1);
+    view.tableView()->sortByColumn(4, Qt::AscendingOrder);
+    QCOMPARE(view.proxy()->index(0, 4).data(NumericSortProxyModel::RawValueRole).toDouble(), 3725.2);
+}
+
+void TestSelectionViews::sortsNumericallyWithTieBreakers()
+{
+    ComparisonSelectionView view;
+    view.addRow(0, 0, 2.0, 500.0, 1, 1);
+    view.addRow(1, 0, -10.5, 500.0, 1, 1);
+    view.addRow(2, 0, 2.0, -300.0, 1, 1);
+    view.addRow(3, 0, 100.0, 0.0, 1, 1);
+    view.tableView()->sortByColumn(2, Qt::AscendingOrder);
+    const QString nm = kNbsp + QStringLiteral("Nm");
+    QCOMPARE(shownColumn(view, 2), (QStringList{QStringLiteral("-10,5") + nm, QStringLiteral("2,0") + nm,
+                                               QStringLiteral("2,0") + nm, QStringLiteral("100,0") + nm}));
+    // Equal torque: the speed decides.
+    QCOMPARE(view.proxy()->index(1, 3).data(NumericSortProxyModel::RawValueRole).toDouble(), -300.0);
+    QCOMPARE(view.proxy()->index(2, 3).data(NumericSortProxyModel::RawValueRole).toDouble(), 500.0);
+
+    view.tableView()->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(shownColumn(view, 2).first(), QStringLiteral("100,0") + nm);
+}
+
+void TestSelectionViews::sortsByTextWhenNoNumberIsStored_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("less");
+    QTest::newRow("numbers before the blank") << QStringLiteral("9 x") << QStringLiteral("10 a") << true;
+    QTest::newRow("decimal comma") << QStringLiteral("2,5 x") << QStringLiteral("2,25 x") << false;
+    // A group separator makes no number: "1.234" is compared as text, not as 1234.
+    QTest::newRow("group separator refused") << QStringLiteral("1.234 x") << QStringLiteral("300 x") << true;
+    QTest::newRow("text without case") << QStringLiteral("abc") << QStringLiteral("ABD") << true;
+    QTest::newRow("equal") << QStringLiteral("Abc") << QStringLiteral("abc") << false;
+}
+
+void TestSelectionViews::sortsByTextWhenNoNumberIsStored()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(bool, less);
+    QStandardItemModel model(2, 1);
+    model.setItem(0, 0, new QStandardItem(left));
+    model.setItem(1, 0, new QStandardItem(right));
+    NumericSortProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.sort(0, Qt::AscendingOrder);
+    const bool leftFirst = proxy.index(0, 0).data().toString() == left;
+    if (left.compare(right, Qt::CaseInsensitive) == 0)
+        QVERIFY(leftFirst);  // stable: equal rows keep their order
+    else
+        QCOMPARE(leftFirst, less);
+}
+
+void TestSelectionViews::languageChangeRebuildsTexts()
+{
+    ComparisonSelectionView comparison;
+    comparison.addRow(1, 2, 12.5, 300.0, 1.0, 2.0);
+    SingleValueSelectionView single;
+    single.addRow(1, 2, 12.5, 300.0, 60.0, QStringLiteral("s"));
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/Translation/kelvane_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    comparison.retranslate();
+    single.retranslate();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(headers(comparison).mid(2), (QStringList{QStringLiteral("Torque"), QStringLiteral("Speed"),
+                                                      QStringLiteral("Value") + kNbsp + QStringLiteral("1"),
+                                                      QStringLiteral("Value") + kNbsp + QStringLiteral("2")}));
+    QCOMPARE(headers(single).at(4), QStringLiteral("Time [h:mm:ss]"));
+    QCOMPARE(comparison.model()->item(0, 2)->text(), QStringLiteral("12,5") + kNbsp + QStringLiteral("Nm"));
+    QCOMPARE(comparison.model()->item(0, 4)->text(), QStringLiteral("1,000") + kNbsp + QStringLiteral("%"));
+    QCOMPARE(single.model()->item(0, 4)->text(), QStringLiteral("     0:01:00"));
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication app(argc, argv);
+    TestSelectionViews test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_selectionviews.moc"
