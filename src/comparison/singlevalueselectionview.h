@@ -17,7 +17,8 @@ public:
                 const QString &unit);
 
     // Whole seconds of `seconds` (truncated, sign dropped) as "%1:%2:%3": the hours right-
-    // aligned in `hourWidth` characters, minutes and seconds with two digits.
+    // aligned in `hourWidth` characters (0: as many as needed), minutes and seconds with two
+    // digits.
     static QString durationText(double seconds, int hourWidth = 6);
 
     void retranslate() override;
