@@ -25,17 +25,32 @@ bool folderOf(const QString &path, QString &folder)
     return BackupFile::ensureFolder(folder);
 }
 
-// The parent must not let anyone else swap the folder: owned by this user or root, and not
-// writable by others unless sticky.
+// The parent must not let anyone else swap the folder: the user's own and not writable by
+// all others (its group may write: with user-private groups that group is the user alone),
+// or root's and writable by nobody else; either may be shared when sticky.
 bool parentIsSound(const QString &folder)
 {
     struct stat st;
     const QString parent = QFileInfo(folder).path();
     if (::stat(native(parent).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    if (st.st_uid != ::geteuid() && st.st_uid != 0)
+    if (st.st_mode & S_ISVTX)
+        return st.st_uid == ::geteuid() || st.st_uid == 0;
+    if (st.st_uid == ::geteuid())
+        return (st.st_mode & S_IWOTH) == 0;
+    return st.st_uid == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Like mkpath, but every folder it makes is private to the user, whatever the umask.
+bool makePrivatePath(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (clean.isEmpty() || QFileInfo(clean).isDir())
+        return true;
+    const QString up = QFileInfo(clean).path();
+    if (up != clean && !makePrivatePath(up))
         return false;
-    return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX);
+    return ::mkdir(native(clean).constData(), 0700) == 0 || errno == EEXIST;
 }
 
 } // namespace
@@ -50,8 +65,7 @@ QString BackupFile::folder()
 
 bool BackupFile::ensureFolder(const QString &folder)
 {
-    const QString parent = QFileInfo(folder).path();
-    QDir().mkpath(parent);
+    makePrivatePath(QFileInfo(folder).path());
     if (::mkdir(native(folder).constData(), 0700) != 0 && errno != EEXIST) {
         qWarning() << "Failed to create backup folder:" << folder << "errno:" << errno;
         return false;

@@ -57,6 +57,42 @@ private slots:
         QCOMPARE(modeOf(folder), mode_t(0700));
     }
 
+    // With user-private groups the umask is 002: the folders made for the backups stay
+    // private all the same, and a group-writable parent of the user's own is accepted.
+    void groupWritableUmask_data()
+    {
+        QTest::addColumn<QString>("parentMode"); // "made here" or an octal mode
+        QTest::newRow("folders made by the program") << "made here";
+        QTest::newRow("own parent, group-writable") << "775";
+        QTest::newRow("own parent, sticky and shared") << "1777";
+    }
+
+    void groupWritableUmask()
+    {
+        QFETCH(QString, parentMode);
+        const QString base = m_dir.filePath("umask-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+        const QString parent = base + "/cache/Kelvane";
+        const QString folder = parent + "/backup";
+        const mode_t previous = ::umask(002);
+        if (parentMode != "made here") {
+            QVERIFY(QDir().mkpath(parent));
+            QVERIFY(::chmod(QFile::encodeName(parent).constData(), mode_t(parentMode.toUInt(nullptr, 8))) == 0);
+        }
+        LogCapture log;
+        const bool sound = BackupFile::ensureFolder(folder);
+        const bool written = sound && BackupFile::write(folder + "/kvn_umask.bak", "previous content");
+        ::umask(previous);
+        QVERIFY2(sound, qPrintable(log.warnings().join('\n')));
+        QVERIFY(written);
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(modeOf(folder + "/kvn_umask.bak"), mode_t(0600));
+        if (parentMode == "made here") {
+            QCOMPARE(modeOf(parent), mode_t(0700));
+            QCOMPARE(modeOf(base + "/cache"), mode_t(0700));
+        }
+        QVERIFY(BackupFile::exists(folder + "/kvn_umask.bak"));
+    }
+
     void refusedFolders_data()
     {
         QTest::addColumn<QString>("kind");
