@@ -95,6 +95,9 @@ bool writeOrderedJson(const QJsonObject &object, const QStringList &keyOrder, co
                       const QHash<QString, int> &precision)
 {
     QSaveFile file(path);
+    // A writable file in a folder that takes no new files is written in place, as any
+    // other program may; the safe replacement needs a temporary file beside it.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Could not open file:" << path << file.errorString();
         return false;

@@ -12,6 +12,7 @@ QByteArray orderedJsonText(const QJsonObject &object, const QStringList &keyOrde
                            const QHash<QString, int> &precision);
 
 // Writes orderedJsonText to a file. The file is replaced only once the whole text is
-// written, so a failed export never leaves a damaged file behind.
+// written, so a failed export never leaves a damaged file behind; only where no temporary
+// file can be made beside it (a writable file in a read-only folder) is it written in place.
 bool writeOrderedJson(const QJsonObject &object, const QStringList &keyOrder, const QString &path,
                       const QHash<QString, int> &precision);

@@ -1,3 +1,4 @@
+#include "../platform/unprivileged.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "loadmatrix/orderedjsonwriter.h"
 #include "logcapture.h"
@@ -17,6 +18,8 @@ private slots:
     void valueForms();
     void writesFileAndReadsBack();
     void unwritablePathFails();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
 };
 
 namespace {
@@ -107,6 +110,59 @@ void TestOrderedJsonWriter::unwritablePathFails()
     QVERIFY(!writeOrderedJson(smallMatrix(), LoadMatrixJson::exportKeyOrder(), dir.filePath("missing/x.json"),
                               LoadMatrixJson::exportPrecision()));
     QVERIFY(log.contains("Could not open file:"));
+}
+
+// A folder that takes no new files: the safe replacement cannot make its temporary file
+// there, so a writable file is written in place, as any other program could.
+void TestOrderedJsonWriter::readOnlyFolder_data()
+{
+    QTest::addColumn<QString>("target"); // "writable", "read-only" or "new"
+    QTest::addColumn<bool>("written");
+    QTest::newRow("writable file") << "writable" << true;
+    QTest::newRow("write-protected file") << "read-only" << false;
+    QTest::newRow("new file") << "new" << false;
+}
+
+void TestOrderedJsonWriter::readOnlyFolder()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("shared");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/export.json";
+    if (target != "new") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old content, longer than nothing");
+        f.close();
+        QVERIFY(f.setPermissions(target == "writable" ? QFile::Permissions(0x6666) : QFile::Permissions(0x4444)));
+    }
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    Unprivileged::openPathFor(folder);
+
+    bool ok = false;
+    {
+        Unprivileged user;
+        if (user.failed())
+            QSKIP("running as root and cannot drop to an unprivileged user");
+        LogCapture log;
+        ok = writeOrderedJson(smallMatrix(), LoadMatrixJson::exportKeyOrder(), path, LoadMatrixJson::exportPrecision());
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QCOMPARE(ok, written);
+    QFile f(path);
+    if (target == "new") {
+        QVERIFY(!f.exists());
+        return;
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    if (written)
+        QCOMPARE(QJsonDocument::fromJson(content).object().value("load-matrix"), smallMatrix().value("load-matrix"));
+    else
+        QCOMPARE(content, QByteArray("old content, longer than nothing"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary files left
 }
 
 QTEST_GUILESS_MAIN(TestOrderedJsonWriter)
