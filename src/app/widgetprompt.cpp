@@ -46,7 +46,15 @@ QStringList WidgetPrompt::openFiles(const FileRequest &request)
 
 QString WidgetPrompt::saveFile(const FileRequest &request)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), request.title, request.folder, request.filter);
+    // The dialog itself adds the suffix, so that it asks before replacing the file the name
+    // then stands for.
+    QFileDialog dialog(dialogParent(), request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 bool WidgetPrompt::editLoadMatrixTitle(TitleRequest &request)

@@ -40,6 +40,7 @@ public:
         QString title;
         QString folder;  // start folder, or a proposed file path for save dialogs
         QString filter;
+        QString defaultSuffix;  // save dialogs: added to a name typed without extension
     };
 
     struct TitleRequest

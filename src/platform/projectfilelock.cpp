@@ -62,6 +62,14 @@ int openLocked(const QString &path, int flags)
     return fd;
 }
 
+bool namesFile(int fd, const QString &path)
+{
+    struct stat mine;
+    struct stat named;
+    return ::fstat(fd, &mine) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
+           && mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+}
+
 } // namespace
 
 ProjectFileLock::ProjectFileLock() = default;
@@ -233,15 +241,25 @@ bool ProjectFileLock::writeAll(const QByteArray &bytes)
     return true;
 }
 
+bool ProjectFileLock::isAtItsPath() const
+{
+    return m_fd >= 0 && !m_path.isEmpty() && namesFile(m_fd, m_path);
+}
+
+bool ProjectFileLock::adoptPath(const QString &path)
+{
+    if (m_fd < 0 || path.isEmpty() || !namesFile(m_fd, path))
+        return false;
+    m_path = path;
+    return true;
+}
+
 bool ProjectFileLock::isSameFile(const QString &path) const
 {
     if (m_fd < 0 || path.isEmpty())
         return false;
     if (FileSystemCase::samePath(m_path, path))
-        return true;
+        return isAtItsPath();
     // Another name of the very file (a link, or a spelling the file system folds).
-    struct stat mine;
-    struct stat other;
-    return ::fstat(m_fd, &mine) == 0 && ::stat(QFile::encodeName(path).constData(), &other) == 0
-           && mine.st_dev == other.st_dev && mine.st_ino == other.st_ino;
+    return namesFile(m_fd, path);
 }

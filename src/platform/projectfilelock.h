@@ -30,7 +30,15 @@ public:
 
     bool readAll(QByteArray &bytes);
     bool writeAll(const QByteArray &bytes);
+    // True when `path` names the open file: the open path itself while the file is still
+    // found under it, or any other name of the very file (a link, a folded spelling).
     bool isSameFile(const QString &path) const;
+    // The open file is still the one found under its path: another program has neither
+    // deleted nor renamed it, nor put another file in its place.
+    bool isAtItsPath() const;
+    // Takes `path` as the file's path when it is another name of the open file (the file
+    // was renamed while open). False, and nothing changed, otherwise.
+    bool adoptPath(const QString &path);
 
     bool isOpen() const;
     QString path() const { return m_path; }

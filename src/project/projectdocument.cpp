@@ -1,19 +1,47 @@
 #include "projectdocument.h"
 
 #include "common/boundedinflate.h"
+#include "platform/projectfilelock.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QtDebug>
 
+namespace {
+
+// zlib never grows data by more than a small fraction: the largest text's container is
+// still a file the lock reads.
+static_assert(ProjectDocument::kMaxJsonBytes + ProjectDocument::kMaxJsonBytes / 100 + 4096
+                  <= ProjectFileLock::kMaxFileBytes,
+              "the largest container must stay readable");
+
+quint32 g_jsonLimit = ProjectDocument::kMaxJsonBytes;
+
+} // namespace
+
+quint32 ProjectDocument::jsonLimit()
+{
+    return g_jsonLimit;
+}
+
+void ProjectDocument::setJsonLimit(quint32 bytes)
+{
+    g_jsonLimit = bytes == 0 ? kMaxJsonBytes : qMin(bytes, kMaxJsonBytes);
+}
+
 QByteArray ProjectDocument::encode(const QJsonObject &document)
 {
-    return qCompress(QJsonDocument(document).toJson(QJsonDocument::Indented), -1);
+    const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (quint64(text.size()) > jsonLimit()) {
+        qWarning() << "Project too large to be saved, JSON bytes:" << text.size() << "allowed:" << jsonLimit();
+        return QByteArray();
+    }
+    return qCompress(text, -1);
 }
 
 QByteArray ProjectDocument::uncompress(const QByteArray &container)
 {
-    return boundedInflate(container, kMaxJsonBytes);
+    return boundedInflate(container, jsonLimit());
 }
 
 QJsonObject ProjectDocument::decode(const QByteArray &container, const QString &path)

@@ -12,11 +12,18 @@ public:
     // Length prefixes above this are refused without allocating them.
     static constexpr quint32 kMaxJsonBytes = 256u * 1024u * 1024u;
 
-    // Indented JSON text (sorted keys) in the compressed container.
+    // The longest JSON text a container may hold, for writing and reading alike:
+    // kMaxJsonBytes unless a test lowered it with setJsonLimit (0 restores it). Nothing
+    // in the program itself changes it.
+    static quint32 jsonLimit();
+    static void setJsonLimit(quint32 bytes);
+
+    // Indented JSON text (sorted keys) in the compressed container. A document whose text
+    // is longer than jsonLimit() would not open again: it gives an empty array (logged).
     static QByteArray encode(const QJsonObject &document);
 
     // The JSON text of a container, or an empty array when the container is damaged: too
-    // short, a length that the data cannot hold or above kMaxJsonBytes, a broken stream,
+    // short, a length that the data cannot hold or above jsonLimit(), a broken stream,
     // or a stream that does not inflate to exactly the announced length.
     static QByteArray uncompress(const QByteArray &container);
 

@@ -96,8 +96,13 @@ void SaveLoader::setPartiallyLoaded()
 
 QString SaveLoader::startFolder(const char *key, const QString &fallback)
 {
+    // A dialog given a folder that does not exist proposes its last part as a file name.
     const QString stored = settings().value(QLatin1String(key)).toString();
-    return stored.isEmpty() ? fallback : stored;
+    for (const QString &folder : {stored, fallback}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
 }
 
 void SaveLoader::rememberFolder(const char *key, const QString &file)
@@ -105,12 +110,15 @@ void SaveLoader::rememberFolder(const char *key, const QString &file)
     settings().setValue(QLatin1String(key), folderOf(file));
 }
 
-QString SaveLoader::askSingleFile(bool save, const char *key, const QString &title, const QString &filter)
+QString SaveLoader::askSingleFile(bool save, const char *key, const QString &title, const QString &filter,
+                                  const QString &proposal)
 {
     UserPrompt::FileRequest request;
     request.title = title;
-    request.folder = startFolder(key, documentsFolder());
+    request.folder = proposal.isEmpty() ? startFolder(key, documentsFolder()) : proposal;
     request.filter = filter;
+    if (save)
+        request.defaultSuffix = QStringLiteral("kvn");
     const QString file = save ? UserPrompt::instance().saveFile(request) : UserPrompt::instance().openFile(request);
     if (file.isEmpty())
         return QString();
@@ -191,9 +199,15 @@ QJsonObject SaveLoader::recoverFromBackup(const QString &path, ProjectFileLock &
     return object;
 }
 
-bool SaveLoader::writeProject(ProjectFileLock &lock, const QJsonObject &object)
+SaveLoader::WriteResult SaveLoader::writeProject(ProjectFileLock &lock, const QJsonObject &object)
 {
     const QByteArray container = ProjectDocument::encode(object);
+    if (container.isEmpty())
+        return WriteFailed;
+    if (!lock.isAtItsPath()) {
+        qWarning() << "Project file was renamed or deleted, not written:" << lock.path();
+        return FileMoved;
+    }
     const QString backup = backupPath(lock.path());
 
     QByteArray previous;
@@ -210,29 +224,58 @@ bool SaveLoader::writeProject(ProjectFileLock &lock, const QJsonObject &object)
     if (lock.writeAll(container)) {
         if (backedUp)
             BackupFile::remove(backup);
-        return true;
+        // Renamed while being written: the bytes are not under the name the user knows.
+        if (!lock.isAtItsPath()) {
+            qWarning() << "Project file was renamed or deleted while it was written:" << lock.path();
+            return FileMoved;
+        }
+        return Written;
     }
     // Put the previous content back. It is still in memory, also when the backup failed.
     if (havePrevious && lock.writeAll(previous) && backedUp)
         BackupFile::remove(backup);
-    return false;
+    return WriteFailed;
 }
 
 bool SaveLoader::save(const QJsonObject &object)
 {
     if (m_lock && !m_lock->readOnly() && !m_partiallyLoaded) {
-        if (!writeProject(*m_lock, object))
-            return false;
-        emit projectFileNameChanged();
-        return true;
+        switch (writeProject(*m_lock, object)) {
+        case Written:
+            emit projectFileNameChanged();
+            return true;
+        case FileMoved:
+            return saveMovedProject(object);
+        case WriteFailed:
+            break;
+        }
+        return false;
     }
     return saveAs(object);
 }
 
+bool SaveLoader::saveMovedProject(const QJsonObject &object)
+{
+    const QString path = m_lock->path();
+    UserPrompt::ask(UserPrompt::Icon::Warning, tr("Projekt speichern", "MessageBox title"),
+                    tr("Die Projektdatei %1 wurde von einem anderen Programm umbenannt, verschoben oder gelöscht. "
+                       "Das Projekt wurde nicht gespeichert.",
+                       "MessageBox text")
+                        .arg(nativePath(path)),
+                    UserPrompt::Ok, UserPrompt::NoButton,
+                    tr("Bitte wählen Sie, wo das Projekt gespeichert werden soll.", "MessageBox text"));
+    return saveAsProposing(object, path);
+}
+
 bool SaveLoader::saveAs(const QJsonObject &object)
 {
+    return saveAsProposing(object, QString());
+}
+
+bool SaveLoader::saveAsProposing(const QJsonObject &object, const QString &proposal)
+{
     const QString title = tr("Projekt speichern", "Window title");
-    const QString file = askSingleFile(true, kProjectFolderKey, title, projectFilter());
+    const QString file = askSingleFile(true, kProjectFolderKey, title, projectFilter(), proposal);
     if (file.isEmpty()) {
         qWarning() << "No file selected for saving.";
         return false;
@@ -259,6 +302,9 @@ bool SaveLoader::saveAs(const QJsonObject &object)
                        .arg(nativePath(file)));
             return false;
         }
+        // The open file chosen under the name another program gave it: it keeps that name.
+        if (!m_lock->isAtItsPath())
+            m_lock->adoptPath(file);
         return save(object);
     }
 
@@ -279,7 +325,7 @@ bool SaveLoader::saveAs(const QJsonObject &object)
         return false;
     }
 
-    if (!writeProject(*lock, object)) {
+    if (writeProject(*lock, object) != Written) {
         // A file made by this call holds nothing worth keeping.
         lock->removeCreatedFile();
         return false;
@@ -393,6 +439,7 @@ void SaveLoader::exportLoadMatrix(QString loadMatrixName, QSharedPointer<LoadMat
     request.title = tr("Last-Matrix exportieren", "Window title");
     request.folder = QDir(folder).filePath(proposal);
     request.filter = tr("Last-Matrix (*.json);;Alle Dateien (*)", "File dialog filter");
+    request.defaultSuffix = QStringLiteral("json");
     const QString file = UserPrompt::instance().saveFile(request);
     if (file.isEmpty())
         return;

@@ -62,12 +62,22 @@ public slots:
 
 private:
     QSettings &settings();
+    enum WriteResult { Written, WriteFailed, FileMoved };
+
+    // The stored folder when it still exists, else the fallback when it exists, else home.
     QString startFolder(const char *key, const QString &fallback);
     void rememberFolder(const char *key, const QString &file);
-    QString askSingleFile(bool save, const char *key, const QString &title, const QString &filter);
+    // `proposal`, when given, is the file the save dialog proposes instead of the folder.
+    QString askSingleFile(bool save, const char *key, const QString &title, const QString &filter,
+                          const QString &proposal = QString());
     QJsonObject recoverFromBackup(const QString &path, ProjectFileLock &lock);
-    // The protected write: backup of the previous content, write, restore on failure.
-    bool writeProject(ProjectFileLock &lock, const QJsonObject &object);
+    bool saveAsProposing(const QJsonObject &object, const QString &proposal);
+    // The open file is no longer under its name: says so and asks for a name again.
+    bool saveMovedProject(const QJsonObject &object);
+    // The protected write: backup of the previous content, write, restore on failure. A
+    // document too large for the reader, or a file no longer under its name, is refused
+    // before anything is written.
+    WriteResult writeProject(ProjectFileLock &lock, const QJsonObject &object);
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ProjectFileLock> m_lock;

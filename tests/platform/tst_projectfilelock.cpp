@@ -267,6 +267,37 @@ private slots:
         QVERIFY(lock.isSameFile(file("SAME.KVN")));
     }
 
+    // Another program renames or deletes the open file, or puts another one in its place:
+    // the lock no longer claims the path, only the names the file really has.
+    void fileLeavesItsPath()
+    {
+        const QString path = file("leaving.kvn");
+        const QString renamed = file("left.kvn");
+        put(path, "x");
+        ProjectFileLock lock;
+        QVERIFY(!lock.isAtItsPath());
+        QCOMPARE(lock.openExisting(path), ProjectFileLock::Opened);
+        QVERIFY(lock.isAtItsPath());
+
+        QVERIFY(QFile::rename(path, renamed));
+        QVERIFY(!lock.isAtItsPath());
+        QVERIFY(!lock.isSameFile(path));
+        QVERIFY(lock.isSameFile(renamed));
+        put(path, "another file under the old name");
+        QVERIFY(!lock.isAtItsPath());
+        QVERIFY(!lock.isSameFile(path));
+        QVERIFY(!lock.adoptPath(path));
+        QCOMPARE(lock.path(), path);
+        QVERIFY(lock.adoptPath(renamed));
+        QCOMPARE(lock.path(), renamed);
+        QVERIFY(lock.isAtItsPath());
+
+        QVERIFY(QFile::remove(renamed));
+        QVERIFY(!lock.isAtItsPath());
+        QVERIFY(!lock.isSameFile(renamed));
+        QVERIFY(lock.isOpen());
+    }
+
     void caseSensitivity_data()
     {
         QTest::addColumn<qint64>("type");

@@ -59,6 +59,13 @@ QByteArray contentOf(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The documents folder when it exists; a fresh home has none, and the dialogs start at home.
+QString existingDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString fixture(const QString &name)
 {
     return QStringLiteral(KELVANE_SAMPLE_FIXTURES) + QLatin1Char('/') + name;
@@ -85,6 +92,7 @@ private slots:
         FileFaults::clearHook();
         FileFaults::setWriteChunkBytes(0);
         FileSystemCase::setOverride(FileSystemCase::Undecided);
+        ProjectDocument::setJsonLimit(0);
         QSettings("Norvik", "Kelvane").clear();
     }
 
@@ -100,7 +108,8 @@ private slots:
         QCOMPARE(prompt.saveRequests.size(), 1);
         QCOMPARE(prompt.saveRequests[0].title, QString("Projekt speichern"));
         QCOMPARE(prompt.saveRequests[0].filter, QString("Kelvane-Projekt (*.kvn);;Alle Dateien (*)"));
-        QCOMPARE(prompt.saveRequests[0].folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(prompt.saveRequests[0].folder, existingDocumentsFolder());
+        QCOMPARE(prompt.saveRequests[0].defaultSuffix, QString("kvn"));
         QCOMPARE(loader.projectFileName(), path);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(QSettings("Norvik", "Kelvane").value("lastProjectOpenPath").toString(), m_dir.path());
@@ -360,6 +369,125 @@ private slots:
         QVERIFY(!QFile::exists(backup));
     }
 
+    // Another program deletes or renames the open project file. Save then writes nothing
+    // into the file that is no longer under its name: it says so and asks for a name again,
+    // proposing the old one.
+    void projectFileMovedWhileOpen_data()
+    {
+        QTest::addColumn<QString>("change");    // "deleted", "renamed" or "replaced"
+        QTest::addColumn<QString>("answer");    // "same", "new name" or "cancel"
+        QTest::newRow("deleted, saved again") << "deleted" << "same";
+        QTest::newRow("deleted, cancelled") << "deleted" << "cancel";
+        QTest::newRow("renamed, saved under the old name") << "renamed" << "same";
+        QTest::newRow("renamed, saved under the new name") << "renamed" << "new name";
+        QTest::newRow("renamed, cancelled") << "renamed" << "cancel";
+        QTest::newRow("replaced by another file, saved over it") << "replaced" << "same";
+    }
+
+    void projectFileMovedWhileOpen()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, answer);
+        const QString folder = file("moved-" + QString(QTest::currentDataTag()).replace(' ', '-').remove(','));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/project.kvn";
+        const QString renamed = folder + "/renamed.kvn";
+
+        ScriptedPrompt prompt;
+        prompt.files.enqueue(path);
+        SaveLoader loader;
+        QVERIFY(loader.saveAs(projectObject("first")));
+        const QByteArray firstBytes = contentOf(path);
+        if (change == "deleted")
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(QFile::rename(path, renamed));
+        if (change == "replaced")
+            QVERIFY(TestFixtures::writeBytes(path, ProjectDocument::encode(projectObject("other program"))));
+        QVERIFY(!loader.isProjectOpen(path));
+        QCOMPARE(loader.isProjectOpen(renamed), change != "deleted");
+
+        if (answer == "same")
+            prompt.files.enqueue(path);
+        else if (answer == "new name")
+            prompt.files.enqueue(renamed);
+        QSignalSpy changed(&loader, &SaveLoader::projectFileNameChanged);
+        LogCapture log;
+        const bool saved = loader.save(projectObject("second"));
+        QCOMPARE(saved, answer != "cancel");
+        QVERIFY(log.contains("Project file was renamed or deleted, not written:"));
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages[0].icon, UserPrompt::Icon::Warning);
+        QCOMPARE(prompt.messages[0].title, QString("Projekt speichern"));
+        QCOMPARE(prompt.messages[0].text,
+                 QString("Die Projektdatei %1 wurde von einem anderen Programm umbenannt, verschoben oder gelöscht. "
+                         "Das Projekt wurde nicht gespeichert.")
+                     .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(prompt.saveRequests.size(), 2);
+        QCOMPARE(prompt.saveRequests[1].folder, path);
+        QCOMPARE(changed.size(), saved ? 1 : 0);
+
+        const QString target = answer == "new name" ? renamed : path;
+        if (saved) {
+            QCOMPARE(loader.projectFileName(), target);
+            QVERIFY(loader.isProjectOpen(target));
+            QCOMPARE(markerOf(ProjectDocument::decode(contentOf(target), target)), QString("second"));
+            // The saved file is the locked one; the bytes are on disk under the shown name.
+            SaveLoader other;
+            std::unique_ptr<ProjectFileLock> lock;
+            QJsonObject object;
+            QCOMPARE(other.openProjectFile(target, lock, object), SaveLoader::InUseElsewhere);
+        } else {
+            QCOMPARE(loader.projectFileName(), path); // still the file it was
+            QCOMPARE(QFile::exists(path), false);
+        }
+        // The renamed file keeps what it held, unless the user chose it.
+        if (change != "deleted" && answer != "new name")
+            QCOMPARE(contentOf(renamed), firstBytes);
+        if (answer == "new name")
+            QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(SaveLoader::backupPath(target)));
+    }
+
+    // A document longer than the reader takes is refused before anything is replaced; one
+    // at the limit is written and opens again.
+    void documentBeyondTheReadersLimit()
+    {
+        const QString path = file("limit.kvn");
+        QFile::remove(path);
+        ScriptedPrompt prompt;
+        prompt.files.enqueue(path);
+        SaveLoader loader;
+        QVERIFY(loader.saveAs(projectObject("small")));
+        const QByteArray before = contentOf(path);
+
+        const QJsonObject large = projectObject(QString(2000, QLatin1Char('x')));
+        const quint32 largeBytes = quint32(QJsonDocument(large).toJson(QJsonDocument::Indented).size());
+        ProjectDocument::setJsonLimit(largeBytes - 1);
+        {
+            LogCapture log;
+            QVERIFY(!loader.save(large));
+            QVERIFY(log.contains("Project too large to be saved"));
+            QCOMPARE(contentOf(path), before);
+            QVERIFY(!QFile::exists(SaveLoader::backupPath(path)));
+
+            // Save as a new file: no file is left behind.
+            prompt.files.enqueue(file("limit-new.kvn"));
+            QVERIFY(!loader.saveAs(large));
+            QVERIFY(!QFile::exists(file("limit-new.kvn")));
+            QCOMPARE(loader.projectFileName(), path);
+            QVERIFY(prompt.messages.isEmpty());
+        }
+
+        ProjectDocument::setJsonLimit(largeBytes);
+        QVERIFY(loader.save(large));
+        loader.closeProject();
+        std::unique_ptr<ProjectFileLock> lock;
+        QJsonObject object;
+        QCOMPARE(loader.openProjectFile(path, lock, object), SaveLoader::Success);
+        QCOMPARE(object, large);
+    }
+
     // A backup of an intact state is not replaced by a copy of a damaged file.
     void damagedContentDoesNotReplaceAGoodBackup()
     {
@@ -528,19 +656,32 @@ private slots:
         ::chmod(QFile::encodeName(folder).constData(), 0755);
     }
 
+    // The dialogs start in an existing folder: the remembered one, else the documents
+    // folder, else home. A missing folder would be proposed as a file name.
     void dialogsRememberTheirFolders()
     {
         ScriptedPrompt prompt;
         SaveLoader loader;
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir(documents).removeRecursively());
         QVERIFY(loader.askProjectToOpen().isEmpty());
-        QCOMPARE(prompt.openRequests.last().folder, documents);
+        QCOMPARE(prompt.openRequests.last().folder, QDir::homePath());
         QCOMPARE(prompt.openRequests.last().title, QString("Projekt öffnen"));
         QCOMPARE(prompt.openRequests.last().filter, QString("Kelvane-Projekt (*.kvn);;Alle Dateien (*)"));
+        QVERIFY(prompt.openRequests.last().defaultSuffix.isEmpty());
+        QVERIFY(QDir().mkpath(documents));
+        QVERIFY(loader.askProjectToOpen().isEmpty());
+        QCOMPARE(prompt.openRequests.last().folder, documents);
+
+        QVERIFY(QDir().mkpath(file("sub")));
         prompt.files.enqueue(file("sub/chosen.kvn"));
         QCOMPARE(loader.askProjectToOpen(), file("sub/chosen.kvn"));
         QVERIFY(loader.askProjectToOpen().isEmpty());
         QCOMPARE(prompt.openRequests.last().folder, file("sub"));
+        QVERIFY(QDir(file("sub")).removeRecursively());
+        QVERIFY(loader.askProjectToOpen().isEmpty());
+        QCOMPARE(prompt.openRequests.last().folder, documents);
+        QCOMPARE(QSettings("Norvik", "Kelvane").value("lastProjectOpenPath").toString(), file("sub"));
 
         QList<QJsonObject> list;
         QVERIFY(!loader.importLoadMatrixFiles(list));
@@ -553,7 +694,15 @@ private slots:
         QVERIFY(loader.importLoadMatrixFiles(list));
         QVERIFY(!loader.importLoadMatrixFiles(list));
         QCOMPARE(prompt.openRequests.last().folder, QStringLiteral(KELVANE_SAMPLE_FIXTURES));
-        QCOMPARE(QSettings("Norvik", "Kelvane").value("lastProjectOpenPath").toString(), file("sub"));
+
+        // Export proposes its file in the download folder, or at home without one.
+        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QVERIFY(QDir(downloads).removeRecursively());
+        QSettings("Norvik", "Kelvane").remove("lastLMOpenPath");
+        loader.exportLoadMatrix("axis", QSharedPointer<LoadMatrixJson>::create(TestFixtures::loadMatrix()));
+        QCOMPARE(prompt.saveRequests.last().folder, QDir::home().filePath("axis.json"));
+        QCOMPARE(prompt.saveRequests.last().defaultSuffix, QString("json"));
+        QDir(documents).removeRecursively();
     }
 
     void importSelection()
@@ -658,9 +807,10 @@ private slots:
         auto lm = QSharedPointer<LoadMatrixJson>::create(json);
         ScriptedPrompt prompt;
         SaveLoader loader;
+        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QVERIFY(QDir().mkpath(downloads));
         loader.exportLoadMatrix(title, lm);
         QCOMPARE(prompt.saveRequests.size(), 1);
-        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
         QCOMPARE(prompt.saveRequests[0].folder, QDir(downloads).filePath(proposal));
         QCOMPARE(prompt.saveRequests[0].title, QString("Last-Matrix exportieren"));
         QCOMPARE(prompt.saveRequests[0].filter, QString("Last-Matrix (*.json);;Alle Dateien (*)"));

@@ -391,6 +391,16 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <comment>MessageBox text</comment>
             <translation>Die Last-Matrix konnte nicht in die Datei %1 exportiert werden.</translation>
         </message>
+        <message>
+            <source>Die Projektdatei %1 wurde von einem anderen Programm umbenannt, verschoben oder gelöscht. Das Projekt wurde nicht gespeichert.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Projektdatei %1 wurde von einem anderen Programm umbenannt, verschoben oder gelöscht. Das Projekt wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Bitte wählen Sie, wo das Projekt gespeichert werden soll.</source>
+            <comment>MessageBox text</comment>
+            <translation>Bitte wählen Sie, wo das Projekt gespeichert werden soll.</translation>
+        </message>
     </context>
     <context>
         <name>SingleValueSelectionView</name>

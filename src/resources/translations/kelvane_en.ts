@@ -391,6 +391,16 @@ Use the backup from before the last save?</translation>
             <comment>MessageBox text</comment>
             <translation>The load matrix could not be exported to the file %1.</translation>
         </message>
+        <message>
+            <source>Die Projektdatei %1 wurde von einem anderen Programm umbenannt, verschoben oder gelöscht. Das Projekt wurde nicht gespeichert.</source>
+            <comment>MessageBox text</comment>
+            <translation>The project file %1 was renamed, moved or deleted by another program. The project has not been saved.</translation>
+        </message>
+        <message>
+            <source>Bitte wählen Sie, wo das Projekt gespeichert werden soll.</source>
+            <comment>MessageBox text</comment>
+            <translation>Please choose where to save the project.</translation>
+        </message>
     </context>
     <context>
         <name>SingleValueSelectionView</name>

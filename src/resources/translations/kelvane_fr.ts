@@ -391,6 +391,16 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <comment>MessageBox text</comment>
             <translation>La matrice de charge n'a pas pu être exportée dans le fichier %1.</translation>
         </message>
+        <message>
+            <source>Die Projektdatei %1 wurde von einem anderen Programm umbenannt, verschoben oder gelöscht. Das Projekt wurde nicht gespeichert.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier de projet %1 a été renommé, déplacé ou supprimé par un autre programme. Le projet n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>Bitte wählen Sie, wo das Projekt gespeichert werden soll.</source>
+            <comment>MessageBox text</comment>
+            <translation>Veuillez choisir où enregistrer le projet.</translation>
+        </message>
     </context>
     <context>
         <name>SingleValueSelectionView</name>

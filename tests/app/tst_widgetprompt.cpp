@@ -1,0 +1,113 @@
+#include "app/widgetprompt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// Answers the modal dialogs that come up while `run` runs: the file dialog gets `typed` as
+// its file name and is accepted, a message box is recorded and answered with Yes.
+struct DialogDriver
+{
+    QString typed;
+    QString proposedName;  // what the file dialog's name field showed first
+    QString proposedFolder;
+    QStringList boxTexts;
+
+    void run(const std::function<void()> &run)
+    {
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                boxTexts.append(box->text());
+                box->button(QMessageBox::Yes)->click();
+            } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                if (!dialog->isVisible() || dialog->property("answered").toBool())
+                    return;
+                dialog->setProperty("answered", true);
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                proposedName = name ? name->text() : QString();
+                proposedFolder = dialog->directory().absolutePath();
+                if (name)
+                    name->setText(typed);
+                // Queued: the replace question runs its own loop, in which this timer must fire.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+        });
+        timer.start();
+        run();
+    }
+};
+
+bool touch(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+// The real dialogs behind the prompt seam.
+class TestWidgetPrompt : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveDialogAddsTheSuffix_data();
+    void saveDialogAddsTheSuffix();
+};
+
+void TestWidgetPrompt::saveDialogAddsTheSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("existing");  // a file that is there before
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("name without extension") << "axis" << "kvn" << "" << "axis.kvn";
+    QTest::newRow("name with extension") << "axis.kvn" << "kvn" << "" << "axis.kvn";
+    QTest::newRow("another extension stays") << "axis.P01" << "json" << "" << "axis.P01";
+    QTest::newRow("no suffix asked for") << "axis" << "" << "" << "axis";
+    // The question before replacing a file is about the name with its suffix.
+    QTest::newRow("replacing the completed name") << "axis" << "kvn" << "axis.kvn" << "axis.kvn";
+}
+
+void TestWidgetPrompt::saveDialogAddsTheSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, suffix);
+    QFETCH(QString, existing);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    if (!existing.isEmpty())
+        QVERIFY(touch(dir.filePath(existing)));
+
+    WidgetPrompt prompt;
+    UserPrompt::FileRequest request;
+    request.title = QStringLiteral("Projekt speichern");
+    request.folder = dir.filePath(QStringLiteral("proposal.kvn"));
+    request.filter = QStringLiteral("Kelvane-Projekt (*.kvn);;Alle Dateien (*)");
+    request.defaultSuffix = suffix;
+    DialogDriver driver;
+    driver.typed = typed;
+    QString file;
+    driver.run([&] { file = prompt.saveFile(request); });
+    QCOMPARE(file, dir.filePath(chosen));
+    QCOMPARE(driver.proposedName, QString("proposal.kvn"));
+    QCOMPARE(QDir(driver.proposedFolder), QDir(dir.path()));
+    QCOMPARE(driver.boxTexts.size(), existing.isEmpty() ? 0 : 1);
+    if (!existing.isEmpty())
+        QVERIFY2(driver.boxTexts[0].contains(existing), qPrintable(driver.boxTexts[0]));
+}
+
+QTEST_MAIN(TestWidgetPrompt)
+#include "tst_widgetprompt.moc"
