@@ -18,6 +18,9 @@ sandbox="$(mktemp -d)"
 trap 'rm -rf "$sandbox"' EXIT
 mkdir -p "$sandbox/home" "$sandbox/config" "$sandbox/runtime" "$out"
 chmod 700 "$sandbox/runtime"
+# The catalogs lie beside the program; the screenshot program finds them in its data folder.
+mkdir -p "$sandbox/home/.local/share/Kelvane"
+cp "$build"/bin/*.db "$sandbox/home/.local/share/Kelvane/" 2>/dev/null || true
 HOME="$sandbox/home" XDG_CONFIG_HOME="$sandbox/config" XDG_RUNTIME_DIR="$sandbox/runtime" \
 TMPDIR="$sandbox" QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 \
     xvfb-run -a -s "-screen 0 1600x1000x24" "$build/tests/app/kelvane_screenshots" "$out" "${@:3}"

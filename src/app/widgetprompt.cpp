@@ -3,6 +3,8 @@
 #include "common/utilities.h"
 #include "projectview/lmdescriptionui.h"
 #include "projectview/loadmatrixsettingsui.h"
+#include "systemranges/gearratioui.h"
+#include "widgets/numericlineedit.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -82,5 +84,14 @@ bool WidgetPrompt::editLoadMatrixSettings(SettingsRequest &request)
     request.mirrored = dialog.mirrored();
     request.title = dialog.title();
     request.description = dialog.description();
+    return true;
+}
+
+bool WidgetPrompt::confirmGearRatio(GearRatioRequest &request)
+{
+    GearRatioUI dialog(request, dialogParent());
+    if (dialog.exec() != QDialog::Accepted || !dialog.ratioEdit()->hasAcceptableInput())
+        return false;
+    request.ratio = dialog.ratio();
     return true;
 }

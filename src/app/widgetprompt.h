@@ -12,4 +12,5 @@ public:
     QString saveFile(const FileRequest &request) override;
     bool editLoadMatrixTitle(TitleRequest &request) override;
     bool editLoadMatrixSettings(SettingsRequest &request) override;
+    bool confirmGearRatio(GearRatioRequest &request) override;
 };

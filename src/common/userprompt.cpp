@@ -40,6 +40,11 @@ public:
                    << request.loadMatrixIndex;
         return false;
     }
+    bool confirmGearRatio(GearRatioRequest &request) override
+    {
+        qWarning() << "No user prompt installed, gear ratio dialog declined:" << request.derivedRatio;
+        return false;
+    }
 };
 
 UserPrompt *s_installed = nullptr;

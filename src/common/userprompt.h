@@ -62,6 +62,13 @@ public:
         QString description;
     };
 
+    struct GearRatioRequest
+    {
+        double derivedRatio = 1.0;  // read from the gearmotor type, or 1
+        bool fromType = false;      // a ratio was found in the type designation
+        double ratio = 1.0;         // out: the confirmed ratio
+    };
+
     virtual ~UserPrompt();
 
     // Shows a modal message box; returns the button that closed it (Cancel or NoButton
@@ -75,6 +82,8 @@ public:
     // The settings dialog of a filled slot (mirroring, title, description). True when
     // accepted.
     virtual bool editLoadMatrixSettings(SettingsRequest &request) = 0;
+    // The "Alternative Getriebeübersetzung" dialog. True when a ratio was confirmed.
+    virtual bool confirmGearRatio(GearRatioRequest &request) = 0;
 
     // The prompt in force. Without an installed one, a prompt that declines everything.
     static UserPrompt &instance();

@@ -72,6 +72,10 @@ public:
     QString vantorComment() const;
     QString vantorDate() const;
     double storedGearRatio() const;
+    // The gear ratio i: the file's, else the one the user confirmed, else the one read from
+    // the gearmotor type. In the last case the user is asked once to confirm or correct it
+    // (through the prompt seam, so only on the GUI thread with a running event loop).
+    double gearRatio();
 
     static const QStringList &exportKeyOrder();
     static const QHash<QString, int> &exportPrecision();

@@ -48,6 +48,11 @@ bool RefusingPrompt::editLoadMatrixSettings(SettingsRequest &request)
     refuse(QStringLiteral("settings of slot %1").arg(request.loadMatrixIndex));
 }
 
+bool RefusingPrompt::confirmGearRatio(GearRatioRequest &request)
+{
+    refuse(QStringLiteral("gear ratio %1").arg(request.derivedRatio));
+}
+
 ScriptedPrompt::ScriptedPrompt()
 {
     m_previous = UserPrompt::setInstance(this);
@@ -110,6 +115,18 @@ bool ScriptedPrompt::editLoadMatrixSettings(SettingsRequest &request)
     request.mirrored = answer.mirrored;
     request.title = answer.title;
     request.description = answer.description;
+    return true;
+}
+
+bool ScriptedPrompt::confirmGearRatio(GearRatioRequest &request)
+{
+    gearRatioRequests.append(request);
+    if (gearRatios.isEmpty())
+        return false;
+    const GearRatioAnswer answer = gearRatios.dequeue();
+    if (!answer.accept)
+        return false;
+    request.ratio = answer.ratio;
     return true;
 }
 

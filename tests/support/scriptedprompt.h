@@ -36,6 +36,13 @@ public:
         QString description;
     };
     QQueue<SettingsAnswer> settings;
+    // A gear ratio answer: confirmed with this ratio, or cancelled.
+    struct GearRatioAnswer
+    {
+        bool accept = true;
+        double ratio = 1.0;
+    };
+    QQueue<GearRatioAnswer> gearRatios;
 
     // What was asked.
     QList<Message> messages;
@@ -43,6 +50,7 @@ public:
     QList<FileRequest> saveRequests;
     QList<TitleRequest> titleRequests;
     QList<SettingsRequest> settingsRequests;
+    QList<GearRatioRequest> gearRatioRequests;
 
     Button message(const Message &message) override;
     QString openFile(const FileRequest &request) override;
@@ -50,6 +58,7 @@ public:
     QString saveFile(const FileRequest &request) override;
     bool editLoadMatrixTitle(TitleRequest &request) override;
     bool editLoadMatrixSettings(SettingsRequest &request) override;
+    bool confirmGearRatio(GearRatioRequest &request) override;
 
     // Texts of all messages shown so far.
     QStringList messageTexts() const;
@@ -69,4 +78,5 @@ public:
     QString saveFile(const FileRequest &request) override;
     bool editLoadMatrixTitle(TitleRequest &request) override;
     bool editLoadMatrixSettings(SettingsRequest &request) override;
+    bool confirmGearRatio(GearRatioRequest &request) override;
 };

@@ -29,6 +29,7 @@ const struct
 } kAreas[] = {
     {"main", shootMainWindow},
     {"projectview", shootProjectView},
+    {"systemranges", shootSystemRanges},
 };
 
 } // namespace

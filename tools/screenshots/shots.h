@@ -38,3 +38,4 @@ void resizeWindow(const ShotContext &context, const QSize &size);
 // The areas. Each returns false when a grab failed.
 bool shootMainWindow(const ShotContext &context);
 bool shootProjectView(const ShotContext &context);
+bool shootSystemRanges(const ShotContext &context);

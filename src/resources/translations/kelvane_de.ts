@@ -25,6 +25,39 @@
         </message>
     </context>
     <context>
+        <name>GearRatioUI</name>
+        <message>
+            <source>Alternative Getriebeübersetzung</source>
+            <comment>Window title</comment>
+            <translation>Alternative Getriebeübersetzung</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung von %1 wurde aus der Typenbezeichnung des Getriebes ermittelt (Firmware &lt; V 6.5‑L).</source>
+            <comment>Label</comment>
+            <translation>Die Getriebeübersetzung von %1 wurde aus der Typenbezeichnung des Getriebes ermittelt (Firmware &lt; V 6.5‑L).</translation>
+        </message>
+        <message>
+            <source>Bestätigen oder korrigieren Sie die ermittelte Getriebeübersetzung.</source>
+            <comment>Label</comment>
+            <translation>Bestätigen oder korrigieren Sie die ermittelte Getriebeübersetzung.</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung konnte nicht ermittelt werden (Firmware &lt; V 6.5‑L).</source>
+            <comment>Label</comment>
+            <translation>Die Getriebeübersetzung konnte nicht ermittelt werden (Firmware &lt; V 6.5‑L).</translation>
+        </message>
+        <message>
+            <source>Definieren Sie die gewünschte Getriebeübersetzung.</source>
+            <comment>Label</comment>
+            <translation>Definieren Sie die gewünschte Getriebeübersetzung.</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung:</source>
+            <comment>Label</comment>
+            <translation>Getriebeübersetzung:</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -161,6 +194,139 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
             <source>Beschreibung</source>
             <comment>Label</comment>
             <translation>Beschreibung</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmLimitSettingsUI</name>
+        <message>
+            <source>Bereich einstellen</source>
+            <comment>Window title</comment>
+            <translation>Bereich einstellen</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Group box</comment>
+            <translation>Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Nennwerte</source>
+            <comment>Checkbox</comment>
+            <translation>Nennwerte</translation>
+        </message>
+        <message>
+            <source>Nennwerte des Antriebsreglers aus der Datenbank</source>
+            <comment>Tooltip</comment>
+            <translation>Nennwerte des Antriebsreglers aus der Datenbank</translation>
+        </message>
+        <message>
+            <source>Manuelle Einstellung</source>
+            <comment>Checkbox</comment>
+            <translation>Manuelle Einstellung</translation>
+        </message>
+        <message>
+            <source>Taktfrequenz</source>
+            <comment>Label</comment>
+            <translation>Taktfrequenz</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Group box</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Nennwerte des Motors aus der Datenbank</source>
+            <comment>Tooltip</comment>
+            <translation>Nennwerte des Motors aus der Datenbank</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Group box</comment>
+            <translation>Getriebe</translation>
+        </message>
+        <message>
+            <source>Werte frei definierbar, z. B. Nennwerte aus dem Katalog des Getriebemotors %1</source>
+            <comment>Tooltip</comment>
+            <translation>Werte frei definierbar, z. B. Nennwerte aus dem Katalog des Getriebemotors %1</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Eintrieb</source>
+            <comment>Label</comment>
+            <translation>Drehzahl am Eintrieb</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Abtrieb</source>
+            <comment>Label</comment>
+            <translation>Drehmoment am Abtrieb</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung %1 = %2</source>
+            <comment>Label</comment>
+            <translation>Getriebeübersetzung %1 = %2</translation>
+        </message>
+        <message>
+            <source>Drehmomentkonstante für die Berechnung des Antriebsregler-Bereichs. Die Drehmomentkonstante wird aus Drehmoment und Strom des Motors berechnet.</source>
+            <comment>Tooltip</comment>
+            <translation>Drehmomentkonstante für die Berechnung des Antriebsregler-Bereichs. Die Drehmomentkonstante wird aus Drehmoment und Strom des Motors berechnet.</translation>
+        </message>
+        <message>
+            <source>Ausgangsstrom</source>
+            <comment>Label</comment>
+            <translation>Ausgangsstrom</translation>
+        </message>
+        <message>
+            <source>Ausgangsnennstrom</source>
+            <comment>Label</comment>
+            <translation>Ausgangsnennstrom</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Label</comment>
+            <translation>Drehzahl</translation>
+        </message>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Label</comment>
+            <translation>Drehmoment</translation>
+        </message>
+        <message>
+            <source>Strom</source>
+            <comment>Label</comment>
+            <translation>Strom</translation>
+        </message>
+        <message>
+            <source>Nenndrehzahl</source>
+            <comment>Label</comment>
+            <translation>Nenndrehzahl</translation>
+        </message>
+        <message>
+            <source>Stillstandsdrehmoment</source>
+            <comment>Label</comment>
+            <translation>Stillstandsdrehmoment</translation>
+        </message>
+        <message>
+            <source>Bei hohen Drehzahlen ist das maximal zulässige Drehmoment für den Dauerbetrieb geringer als das Stillstandsdrehmoment, siehe Katalog (Drehmoment-Drehzahl-Kennlinie).</source>
+            <comment>Tooltip</comment>
+            <translation>Bei hohen Drehzahlen ist das maximal zulässige Drehmoment für den Dauerbetrieb geringer als das Stillstandsdrehmoment, siehe Katalog (Drehmoment-Drehzahl-Kennlinie).</translation>
+        </message>
+        <message>
+            <source>Nennstrom</source>
+            <comment>Label</comment>
+            <translation>Nennstrom</translation>
+        </message>
+        <message>
+            <source>Stillstandsstrom</source>
+            <comment>Label</comment>
+            <translation>Stillstandsstrom</translation>
+        </message>
+        <message>
+            <source>%1 = %2</source>
+            <comment>Label</comment>
+            <translation>%1 = %2</translation>
+        </message>
+        <message>
+            <source>Drehmomentkonstante %1 = %2</source>
+            <comment>Label</comment>
+            <translation>Drehmomentkonstante %1 = %2</translation>
         </message>
     </context>
     <context>

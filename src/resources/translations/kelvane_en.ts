@@ -25,6 +25,39 @@
         </message>
     </context>
     <context>
+        <name>GearRatioUI</name>
+        <message>
+            <source>Alternative Getriebeübersetzung</source>
+            <comment>Window title</comment>
+            <translation>Alternative gear ratio</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung von %1 wurde aus der Typenbezeichnung des Getriebes ermittelt (Firmware &lt; V 6.5‑L).</source>
+            <comment>Label</comment>
+            <translation>The gear ratio of %1 was determined from the type designation of the gearbox (firmware &lt; V 6.5‑L).</translation>
+        </message>
+        <message>
+            <source>Bestätigen oder korrigieren Sie die ermittelte Getriebeübersetzung.</source>
+            <comment>Label</comment>
+            <translation>Confirm or correct the gear ratio determined.</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung konnte nicht ermittelt werden (Firmware &lt; V 6.5‑L).</source>
+            <comment>Label</comment>
+            <translation>The gear ratio could not be determined (firmware &lt; V 6.5‑L).</translation>
+        </message>
+        <message>
+            <source>Definieren Sie die gewünschte Getriebeübersetzung.</source>
+            <comment>Label</comment>
+            <translation>Enter the gear ratio to be used.</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung:</source>
+            <comment>Label</comment>
+            <translation>Gear ratio:</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -161,6 +194,139 @@ The file may have been moved, renamed or deleted, or the drive is not available.
             <source>Beschreibung</source>
             <comment>Label</comment>
             <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmLimitSettingsUI</name>
+        <message>
+            <source>Bereich einstellen</source>
+            <comment>Window title</comment>
+            <translation>Set range</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Group box</comment>
+            <translation>Drive controller</translation>
+        </message>
+        <message>
+            <source>Nennwerte</source>
+            <comment>Checkbox</comment>
+            <translation>Rated values</translation>
+        </message>
+        <message>
+            <source>Nennwerte des Antriebsreglers aus der Datenbank</source>
+            <comment>Tooltip</comment>
+            <translation>Rated values of the drive controller from the database</translation>
+        </message>
+        <message>
+            <source>Manuelle Einstellung</source>
+            <comment>Checkbox</comment>
+            <translation>Manual setting</translation>
+        </message>
+        <message>
+            <source>Taktfrequenz</source>
+            <comment>Label</comment>
+            <translation>Switching frequency</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Group box</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Nennwerte des Motors aus der Datenbank</source>
+            <comment>Tooltip</comment>
+            <translation>Rated values of the motor from the database</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Group box</comment>
+            <translation>Gearbox</translation>
+        </message>
+        <message>
+            <source>Werte frei definierbar, z. B. Nennwerte aus dem Katalog des Getriebemotors %1</source>
+            <comment>Tooltip</comment>
+            <translation>Values can be chosen freely, e.g. the rated values from the catalogue of gearmotor %1</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Eintrieb</source>
+            <comment>Label</comment>
+            <translation>Speed at gearbox input</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Abtrieb</source>
+            <comment>Label</comment>
+            <translation>Torque at gearbox output</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung %1 = %2</source>
+            <comment>Label</comment>
+            <translation>Gear ratio %1 = %2</translation>
+        </message>
+        <message>
+            <source>Drehmomentkonstante für die Berechnung des Antriebsregler-Bereichs. Die Drehmomentkonstante wird aus Drehmoment und Strom des Motors berechnet.</source>
+            <comment>Tooltip</comment>
+            <translation>Torque constant used to compute the drive controller range. It is calculated from the torque and the current of the motor.</translation>
+        </message>
+        <message>
+            <source>Ausgangsstrom</source>
+            <comment>Label</comment>
+            <translation>Output current</translation>
+        </message>
+        <message>
+            <source>Ausgangsnennstrom</source>
+            <comment>Label</comment>
+            <translation>Rated output current</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Label</comment>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Label</comment>
+            <translation>Torque</translation>
+        </message>
+        <message>
+            <source>Strom</source>
+            <comment>Label</comment>
+            <translation>Current</translation>
+        </message>
+        <message>
+            <source>Nenndrehzahl</source>
+            <comment>Label</comment>
+            <translation>Rated speed</translation>
+        </message>
+        <message>
+            <source>Stillstandsdrehmoment</source>
+            <comment>Label</comment>
+            <translation>Stall torque</translation>
+        </message>
+        <message>
+            <source>Bei hohen Drehzahlen ist das maximal zulässige Drehmoment für den Dauerbetrieb geringer als das Stillstandsdrehmoment, siehe Katalog (Drehmoment-Drehzahl-Kennlinie).</source>
+            <comment>Tooltip</comment>
+            <translation>At high speeds the maximum permissible torque for continuous operation is lower than the stall torque; see the catalogue (torque-speed curve).</translation>
+        </message>
+        <message>
+            <source>Nennstrom</source>
+            <comment>Label</comment>
+            <translation>Rated current</translation>
+        </message>
+        <message>
+            <source>Stillstandsstrom</source>
+            <comment>Label</comment>
+            <translation>Stall current</translation>
+        </message>
+        <message>
+            <source>%1 = %2</source>
+            <comment>Label</comment>
+            <translation>%1 = %2</translation>
+        </message>
+        <message>
+            <source>Drehmomentkonstante %1 = %2</source>
+            <comment>Label</comment>
+            <translation>Torque constant %1 = %2</translation>
         </message>
     </context>
     <context>

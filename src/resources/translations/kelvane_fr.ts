@@ -25,6 +25,39 @@
         </message>
     </context>
     <context>
+        <name>GearRatioUI</name>
+        <message>
+            <source>Alternative Getriebeübersetzung</source>
+            <comment>Window title</comment>
+            <translation>Rapport de réduction alternatif</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung von %1 wurde aus der Typenbezeichnung des Getriebes ermittelt (Firmware &lt; V 6.5‑L).</source>
+            <comment>Label</comment>
+            <translation>Le rapport de réduction de %1 a été déterminé à partir de la désignation du réducteur (micrologiciel &lt; V 6.5‑L).</translation>
+        </message>
+        <message>
+            <source>Bestätigen oder korrigieren Sie die ermittelte Getriebeübersetzung.</source>
+            <comment>Label</comment>
+            <translation>Confirmez ou corrigez le rapport de réduction déterminé.</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung konnte nicht ermittelt werden (Firmware &lt; V 6.5‑L).</source>
+            <comment>Label</comment>
+            <translation>Le rapport de réduction n'a pas pu être déterminé (micrologiciel &lt; V 6.5‑L).</translation>
+        </message>
+        <message>
+            <source>Definieren Sie die gewünschte Getriebeübersetzung.</source>
+            <comment>Label</comment>
+            <translation>Saisissez le rapport de réduction souhaité.</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung:</source>
+            <comment>Label</comment>
+            <translation>Rapport de réduction :</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -161,6 +194,139 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
             <source>Beschreibung</source>
             <comment>Label</comment>
             <translation>Description</translation>
+        </message>
+    </context>
+    <context>
+        <name>LmLimitSettingsUI</name>
+        <message>
+            <source>Bereich einstellen</source>
+            <comment>Window title</comment>
+            <translation>Régler la plage</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Group box</comment>
+            <translation>Variateur</translation>
+        </message>
+        <message>
+            <source>Nennwerte</source>
+            <comment>Checkbox</comment>
+            <translation>Valeurs nominales</translation>
+        </message>
+        <message>
+            <source>Nennwerte des Antriebsreglers aus der Datenbank</source>
+            <comment>Tooltip</comment>
+            <translation>Valeurs nominales du variateur issues de la base de données</translation>
+        </message>
+        <message>
+            <source>Manuelle Einstellung</source>
+            <comment>Checkbox</comment>
+            <translation>Réglage manuel</translation>
+        </message>
+        <message>
+            <source>Taktfrequenz</source>
+            <comment>Label</comment>
+            <translation>Fréquence de découpage</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Group box</comment>
+            <translation>Moteur</translation>
+        </message>
+        <message>
+            <source>Nennwerte des Motors aus der Datenbank</source>
+            <comment>Tooltip</comment>
+            <translation>Valeurs nominales du moteur issues de la base de données</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Group box</comment>
+            <translation>Réducteur</translation>
+        </message>
+        <message>
+            <source>Werte frei definierbar, z. B. Nennwerte aus dem Katalog des Getriebemotors %1</source>
+            <comment>Tooltip</comment>
+            <translation>Valeurs librement définissables, p. ex. les valeurs nominales du catalogue du motoréducteur %1</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Eintrieb</source>
+            <comment>Label</comment>
+            <translation>Vitesse à l'entrée du réducteur</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Abtrieb</source>
+            <comment>Label</comment>
+            <translation>Couple à la sortie du réducteur</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung %1 = %2</source>
+            <comment>Label</comment>
+            <translation>Rapport de réduction %1 = %2</translation>
+        </message>
+        <message>
+            <source>Drehmomentkonstante für die Berechnung des Antriebsregler-Bereichs. Die Drehmomentkonstante wird aus Drehmoment und Strom des Motors berechnet.</source>
+            <comment>Tooltip</comment>
+            <translation>Constante de couple servant au calcul de la plage du variateur. Elle est calculée à partir du couple et du courant du moteur.</translation>
+        </message>
+        <message>
+            <source>Ausgangsstrom</source>
+            <comment>Label</comment>
+            <translation>Courant de sortie</translation>
+        </message>
+        <message>
+            <source>Ausgangsnennstrom</source>
+            <comment>Label</comment>
+            <translation>Courant de sortie nominal</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Label</comment>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Label</comment>
+            <translation>Couple</translation>
+        </message>
+        <message>
+            <source>Strom</source>
+            <comment>Label</comment>
+            <translation>Courant</translation>
+        </message>
+        <message>
+            <source>Nenndrehzahl</source>
+            <comment>Label</comment>
+            <translation>Vitesse nominale</translation>
+        </message>
+        <message>
+            <source>Stillstandsdrehmoment</source>
+            <comment>Label</comment>
+            <translation>Couple à l'arrêt</translation>
+        </message>
+        <message>
+            <source>Bei hohen Drehzahlen ist das maximal zulässige Drehmoment für den Dauerbetrieb geringer als das Stillstandsdrehmoment, siehe Katalog (Drehmoment-Drehzahl-Kennlinie).</source>
+            <comment>Tooltip</comment>
+            <translation>Aux vitesses élevées, le couple maximal admissible en service continu est inférieur au couple à l'arrêt, voir le catalogue (courbe couple-vitesse).</translation>
+        </message>
+        <message>
+            <source>Nennstrom</source>
+            <comment>Label</comment>
+            <translation>Courant nominal</translation>
+        </message>
+        <message>
+            <source>Stillstandsstrom</source>
+            <comment>Label</comment>
+            <translation>Courant à l'arrêt</translation>
+        </message>
+        <message>
+            <source>%1 = %2</source>
+            <comment>Label</comment>
+            <translation>%1 = %2</translation>
+        </message>
+        <message>
+            <source>Drehmomentkonstante %1 = %2</source>
+            <comment>Label</comment>
+            <translation>Constante de couple %1 = %2</translation>
         </message>
     </context>
     <context>

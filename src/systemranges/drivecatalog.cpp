@@ -1,0 +1,45 @@
+#include "drivecatalog.h"
+
+#include "catalogdatabase.h"
+#include "loadmatrix/loadmatrixjson.h"
+
+void DriveCatalog::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix)
+{
+    if (!loadMatrix || !loadMatrix->isValid()) {
+        m_loadMatrix.reset();
+        return;
+    }
+    m_loadMatrix = loadMatrix;
+    QString prefix;
+    QString identifier;
+    if (!splitDriveType(loadMatrix->driveControllerType(), prefix, identifier))
+        return;
+    const CatalogConnection catalog(CatalogConnection::Drives);
+    m_record = lookUpDrive(catalog.database(), prefix, identifier);
+}
+
+bool DriveCatalog::splitDriveType(const QString &type, QString &devicePrefix, QString &identifier)
+{
+    for (qsizetype i = type.size() - 1; i >= 0; --i) {
+        if (type.at(i).isLetter()) {
+            devicePrefix = type.left(2);
+            identifier = type.mid(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+double DriveCatalog::nominalCurrent(int clockFrequencyKHz) const
+{
+    switch (clockFrequencyKHz) {
+    case 4: return m_record.nominalCurrent4kHz;
+    case 16: return m_record.nominalCurrent16kHz;
+    default: return m_record.nominalCurrent8kHz;
+    }
+}
+
+QString DriveCatalog::driveControllerType() const
+{
+    return m_loadMatrix ? m_loadMatrix->driveControllerType() : QString();
+}
