@@ -1,13 +1,30 @@
 #!/usr/bin/env bash
 # Runs one test in a sandbox of its own: fresh home, settings store, caches, runtime and
 # temp folder, removed afterwards. "--xvfb" runs it under a virtual X server (OpenGL),
-# otherwise on Qt's offscreen platform.
+# otherwise on Qt's offscreen platform. "--dbus" gives it a private D-Bus session bus,
+# "--keyring" that bus with an unlocked gnome-keyring Secret Service; without either the
+# test has no session bus at all.
 set -u
 use_xvfb=0
-if [ "${1:-}" = "--xvfb" ]; then
-    use_xvfb=1
+bus=none
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --xvfb) use_xvfb=1 ;;
+    --dbus) bus=dbus ;;
+    --keyring) bus=keyring ;;
+    *) break ;;
+    esac
     shift
-fi
+done
+case "$bus" in
+dbus) set -- dbus-run-session -- "$@" ;;
+keyring)
+    # The keyring daemon ends with the private bus.
+    set -- dbus-run-session -- sh -c \
+        'eval "$(printf kelvane-test | gnome-keyring-daemon --unlock --components=secrets)" >/dev/null; exec "$@"' \
+        keyring "$@"
+    ;;
+esac
 root=${KELVANE_TEST_ROOT:-$(pwd)}
 mkdir -p "$root"
 box=$(mktemp -d "$root/run.XXXXXX") || exit 1
