@@ -10,6 +10,7 @@
 #include "projectview/loadmatrixsettings.h"
 #include "projectview/titledescription.h"
 #include "saveloader.h"
+#include "webupdate/webupdater.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,6 +60,7 @@ Kelvane::Kelvane(QWidget *parent)
 
     m_pSaveLoader = new SaveLoader(this);
     connect(m_pSaveLoader, &SaveLoader::projectFileNameChanged, this, &Kelvane::updateUI);
+    WebUpdater::instance()->updateCheckAtStartup();
     connect(m_pMenuBarHandler, &MenuBarHandler::exportLoadMatrixRequested, this, [this](size_t loadMatrixIndex) {
         const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
         if (m_pLMSettings && lm)

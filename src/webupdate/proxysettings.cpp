@@ -124,7 +124,7 @@ ProxySettings::PasswordStorage ProxySettings::store()
 
     RememberedPassword &memory = remembered();
     const bool olderValue = settings.contains(kPasswordKey);
-    if (!m_passwordKnown && olderValue) {
+    if (olderValue && m_password.isEmpty() && !m_passwordChanged) {
         // Move a password an older version left in the settings into the secret store.
         m_password = fromBase64(settings.value(kPasswordKey));
         m_passwordKnown = true;

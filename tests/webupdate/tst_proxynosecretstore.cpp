@@ -1,4 +1,131 @@
+#include "logcapture.h"
+#include "scriptedprompt.h"
+#include "webupdate/internetproxydialog.h"
+#include "webupdate/proxysettings.h"
+#include "webupdate/secretstore.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+// Runs without any session bus, so no secret store answers.
+namespace {
+
+const QString kPasswordKey = QStringLiteral("InternetProxy/Password");
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
+}
+
+QByteArray settingsFileBytes()
+{
+    QFile file(settings().fileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <typename T> T *child(QWidget *parent, const char *name)
+{
+    T *widget = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("missing widget %s", name);
+    return widget;
+}
+
+void clickOk(InternetProxyDialog &dialog)
+{
+    child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+
+} // namespace
+
+class TestProxyNoSecretStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        settings().clear();
+        ProxySettings::forgetRememberedPassword();
+    }
+
+    void noStoreAnswers()
+    {
+        QVERIFY(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
+        LogCapture log;
+        QString secret;
+        QCOMPARE(SecretStore::read(kPasswordKey, &secret), SecretStore::Status::Unavailable);
+        QCOMPARE(SecretStore::write(kPasswordKey, "x"), SecretStore::Status::Unavailable);
+    }
+
+    void passwordKeptForTheSession()
+    {
+        ScriptedPrompt prompt;
+        {
+            InternetProxyDialog dialog;
+            child<QRadioButton>(&dialog, "manualProxyRadio")->setChecked(true);
+            child<QLineEdit>(&dialog, "addressEdit")->setText("proxy.example");
+            child<QLineEdit>(&dialog, "userEdit")->setText("anna");
+            child<QLineEdit>(&dialog, "passwordEdit")->setText("session-secret");
+            LogCapture log;
+            clickOk(dialog);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QVERIFY(log.contains("Proxy password kept for this session only"));
+            QVERIFY(!log.contains("session-secret"));
+        }
+        // The user is told, and nothing is written in clear.
+        QCOMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first().icon, UserPrompt::Icon::Warning);
+        QVERIFY(prompt.messages.first().text.contains("nur, bis das Programm beendet wird"));
+        QVERIFY(!settings().contains(kPasswordKey));
+        const QByteArray file = settingsFileBytes();
+        QVERIFY(file.contains("ManualProxy"));
+        QVERIFY(!file.contains("session-secret"));
+        QVERIFY(!file.contains(QByteArray("session-secret").toBase64()));
+
+        // It serves this session.
+        ProxySettings stored = ProxySettings::load();
+        QCOMPARE(stored.password(), QString("session-secret"));
+        stored.apply();
+        QCOMPARE(QNetworkProxy::applicationProxy().password(), QString("session-secret"));
+        InternetProxyDialog again;
+        QCOMPARE(child<QLineEdit>(&again, "passwordEdit")->text(), QString("session-secret"));
+    }
+
+    void olderValueStaysUntilStored()
+    {
+        QSettings stored = settings();
+        stored.setValue("InternetProxy/Type", "ManualProxy");
+        stored.setValue("InternetProxy/User", QString::fromLatin1(QByteArray("anna").toBase64()));
+        stored.setValue(kPasswordKey, QString::fromLatin1(QByteArray("older").toBase64()));
+        stored.sync();
+        ScriptedPrompt prompt;
+        LogCapture log;
+        InternetProxyDialog dialog;
+        QCOMPARE(child<QLineEdit>(&dialog, "passwordEdit")->text(), QString("older"));
+        clickOk(dialog);
+        QCOMPARE(prompt.messages.size(), 1);
+        // Not removed, since no secret store took it.
+        QVERIFY(settings().contains(kPasswordKey));
+    }
+
+    void noStoreAccessWithoutManualUser()
+    {
+        settings().setValue("InternetProxy/Type", "SystemProxy");
+        settings().setValue("InternetProxy/User", QString::fromLatin1(QByteArray("anna").toBase64()));
+        LogCapture log;
+        ScriptedPrompt prompt;
+        InternetProxyDialog dialog;
+        ProxySettings::load().apply();
+        clickOk(dialog);
+        QVERIFY(!log.contains("Secret store"));
+        QVERIFY(prompt.messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestProxyNoSecretStore)
 #include "tst_proxynosecretstore.moc"

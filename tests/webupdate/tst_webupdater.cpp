@@ -3,6 +3,7 @@
 #include "updatetestserver.h"
 
 #include "logcapture.h"
+#include "project/kelvane.h"
 #include "webupdate/updatefolder.h"
 #include "webupdate/webupdateinformation.h"
 #include "webupdate/webupdater.h"
@@ -249,6 +250,25 @@ private slots:
         setStartSetting(QVariant());
     }
 
+    void controllerChecksAtStart()
+    {
+        LogCapture log;
+        QSignalSpy started(m_updater, &WebUpdater::refreshLatestStarted);
+        QSignalSpy finished(m_updater, &WebUpdater::refreshLatestFinished);
+        m_updater->setBaseUrl(m_server.url("files", "older"));
+        {
+            Kelvane controller;
+            QCOMPARE(started.count(), 0);
+        }
+        setStartSetting("true");
+        {
+            Kelvane controller;
+            QCOMPARE(started.count(), 1);
+            QVERIFY(finished.wait(20000));
+        }
+        setStartSetting(QVariant());
+    }
+
     void noSecondDialogAtStart()
     {
         LogCapture log;
@@ -416,5 +436,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWebUpdater)
+QTEST_MAIN(TestWebUpdater)
 #include "tst_webupdater.moc"

@@ -228,7 +228,8 @@ def main():
     untrusted = https_server(rogue, Handler)
     ProxyHandler.log_path = os.path.join(args.work, "proxy.log")
     if args.proxy_user is not None:
-        token = base64.b64encode(f"{args.proxy_user}:{args.proxy_password}".encode()).decode()
+        # Qt sends Basic credentials in Latin-1.
+        token = base64.b64encode(f"{args.proxy_user}:{args.proxy_password}".encode("latin-1")).decode()
         ProxyHandler.expected = "Basic " + token
     proxy = ProxyServer(("127.0.0.1", 0), ProxyHandler)
     servers = [plain, trusted, untrusted, proxy]

@@ -86,6 +86,87 @@
         </message>
     </context>
     <context>
+        <name>InternetProxyDialog</name>
+        <message>
+            <source>Keinen Proxy-Server verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Keinen Proxy-Server verwenden</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen des Systems verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Proxy-Einstellungen des Systems verwenden</translation>
+        </message>
+        <message>
+            <source>Manuelle Proxy-Einstellungen verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Manuelle Proxy-Einstellungen verwenden</translation>
+        </message>
+        <message>
+            <source>Adresse (HTTPS)</source>
+            <comment>Label</comment>
+            <translation>Adresse (HTTPS)</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <comment>Label</comment>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Benutzername</source>
+            <comment>Label</comment>
+            <translation>Benutzername</translation>
+        </message>
+        <message>
+            <source>Passwort</source>
+            <comment>Label</comment>
+            <translation>Passwort</translation>
+        </message>
+    </context>
+    <context>
+        <name>InternetProxyDialogPrivate</name>
+        <message>
+            <source>Proxy-Einstellungen</source>
+            <comment>Window title</comment>
+            <translation>Proxy-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Verbindung testen</source>
+            <comment>Button</comment>
+            <translation>Verbindung testen</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen</source>
+            <comment>MessageBox title</comment>
+            <translation>Proxy-Einstellungen</translation>
+        </message>
+        <message>
+            <source>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden. Es gilt nur, bis das Programm beendet wird.</source>
+            <comment>MessageBox text</comment>
+            <translation>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden. Es gilt nur, bis das Programm beendet wird.</translation>
+        </message>
+        <message>
+            <source>Verbindung wird getestet</source>
+            <comment>Label</comment>
+            <translation>Verbindung wird getestet</translation>
+        </message>
+        <message>
+            <source>Verbindungstest abbrechen</source>
+            <comment>Button</comment>
+            <translation>Verbindungstest abbrechen</translation>
+        </message>
+        <message>
+            <source>Verbindung erfolgreich</source>
+            <comment>Label</comment>
+            <translation>Verbindung erfolgreich</translation>
+        </message>
+        <message>
+            <source>Verbindung fehlgeschlagen</source>
+            <comment>Label</comment>
+            <translation>Verbindung fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
         <name>Kelvane</name>
         <message>
             <source>Projekt</source>

@@ -86,6 +86,87 @@
         </message>
     </context>
     <context>
+        <name>InternetProxyDialog</name>
+        <message>
+            <source>Keinen Proxy-Server verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Do not use a proxy server</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen des Systems verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Use the system proxy settings</translation>
+        </message>
+        <message>
+            <source>Manuelle Proxy-Einstellungen verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Use manual proxy settings</translation>
+        </message>
+        <message>
+            <source>Adresse (HTTPS)</source>
+            <comment>Label</comment>
+            <translation>Address (HTTPS)</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <comment>Label</comment>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Benutzername</source>
+            <comment>Label</comment>
+            <translation>User name</translation>
+        </message>
+        <message>
+            <source>Passwort</source>
+            <comment>Label</comment>
+            <translation>Password</translation>
+        </message>
+    </context>
+    <context>
+        <name>InternetProxyDialogPrivate</name>
+        <message>
+            <source>Proxy-Einstellungen</source>
+            <comment>Window title</comment>
+            <translation>Proxy settings</translation>
+        </message>
+        <message>
+            <source>Verbindung testen</source>
+            <comment>Button</comment>
+            <translation>Test connection</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen</source>
+            <comment>MessageBox title</comment>
+            <translation>Proxy settings</translation>
+        </message>
+        <message>
+            <source>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden. Es gilt nur, bis das Programm beendet wird.</source>
+            <comment>MessageBox text</comment>
+            <translation>The password could not be stored in the system keyring. It applies only until the program is closed.</translation>
+        </message>
+        <message>
+            <source>Verbindung wird getestet</source>
+            <comment>Label</comment>
+            <translation>Testing the connection…</translation>
+        </message>
+        <message>
+            <source>Verbindungstest abbrechen</source>
+            <comment>Button</comment>
+            <translation>Cancel connection test</translation>
+        </message>
+        <message>
+            <source>Verbindung erfolgreich</source>
+            <comment>Label</comment>
+            <translation>Connection successful</translation>
+        </message>
+        <message>
+            <source>Verbindung fehlgeschlagen</source>
+            <comment>Label</comment>
+            <translation>Connection failed</translation>
+        </message>
+    </context>
+    <context>
         <name>Kelvane</name>
         <message>
             <source>Projekt</source>

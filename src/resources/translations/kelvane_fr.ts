@@ -86,6 +86,87 @@
         </message>
     </context>
     <context>
+        <name>InternetProxyDialog</name>
+        <message>
+            <source>Keinen Proxy-Server verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Ne pas utiliser de serveur proxy</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen des Systems verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Utiliser les paramètres proxy du système</translation>
+        </message>
+        <message>
+            <source>Manuelle Proxy-Einstellungen verwenden</source>
+            <comment>Checkbox</comment>
+            <translation>Utiliser des paramètres proxy manuels</translation>
+        </message>
+        <message>
+            <source>Adresse (HTTPS)</source>
+            <comment>Label</comment>
+            <translation>Adresse (HTTPS)</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <comment>Label</comment>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Benutzername</source>
+            <comment>Label</comment>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message>
+            <source>Passwort</source>
+            <comment>Label</comment>
+            <translation>Mot de passe</translation>
+        </message>
+    </context>
+    <context>
+        <name>InternetProxyDialogPrivate</name>
+        <message>
+            <source>Proxy-Einstellungen</source>
+            <comment>Window title</comment>
+            <translation>Paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Verbindung testen</source>
+            <comment>Button</comment>
+            <translation>Tester la connexion</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen</source>
+            <comment>MessageBox title</comment>
+            <translation>Paramètres du proxy</translation>
+        </message>
+        <message>
+            <source>Das Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden. Es gilt nur, bis das Programm beendet wird.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le mot de passe n'a pas pu être enregistré dans le trousseau du système. Il ne reste valable que jusqu'à la fermeture du programme.</translation>
+        </message>
+        <message>
+            <source>Verbindung wird getestet</source>
+            <comment>Label</comment>
+            <translation>Test de la connexion en cours…</translation>
+        </message>
+        <message>
+            <source>Verbindungstest abbrechen</source>
+            <comment>Button</comment>
+            <translation>Annuler le test de connexion</translation>
+        </message>
+        <message>
+            <source>Verbindung erfolgreich</source>
+            <comment>Label</comment>
+            <translation>Connexion réussie</translation>
+        </message>
+        <message>
+            <source>Verbindung fehlgeschlagen</source>
+            <comment>Label</comment>
+            <translation>Échec de la connexion</translation>
+        </message>
+    </context>
+    <context>
         <name>Kelvane</name>
         <message>
             <source>Projekt</source>
