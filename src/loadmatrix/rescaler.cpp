@@ -3,6 +3,7 @@
 #include "loadmatrixjson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -46,8 +47,8 @@ bool ascending(const std::vector<Interval> &targets)
 }
 
 // Hands `value`, spread evenly over `source`, to the overlapping targets: add(k, share).
-// Touching intervals overlap with width 0. A source of zero width gives everything to the
-// first target that contains its position.
+// Touching intervals overlap with width 0. A source of zero width (or of a width beyond
+// the range of doubles) gives everything to the first target that contains its position.
 template <typename Add>
 void distribute(const Interval &source, double value, const std::vector<Interval> &targets, bool searchable,
                 Add add)
@@ -68,7 +69,7 @@ void distribute(const Interval &source, double value, const std::vector<Interval
             break;
         if (target.min > source.max || source.min > target.max)
             continue;
-        if (!(width > 0.0)) {
+        if (!(width > 0.0) || !std::isfinite(width)) {
             add(k, value);
             return;
         }

@@ -167,6 +167,9 @@ void TestRescaler::zeroWidthBucketsKeepTheirTime_data()
                                                << QList<double>{6.0, 0.0, 3.0};
     // A reference torque of 0 makes every bucket a point at 0 Nm.
     QTest::newRow("t-reference 0") << 0.0 << QList<double>{0.5, 0.75, 1.0} << QList<double>{9.0, 0.0, 0.0};
+    // Limits beyond the range of doubles: bucket 1 runs from -inf to +inf and counts as a
+    // point like the others, so no inf / inf reaches a cell.
+    QTest::newRow("infinite widths") << 1e308 << QList<double>{-2.0, 3.0, 4.0} << QList<double>{6.0, 3.0, 0.0};
 }
 
 void TestRescaler::zeroWidthBucketsKeepTheirTime()
