@@ -7,6 +7,7 @@
 #include "project/menubarhandler.h"
 #include "projectview/loadbarui.h"
 #include "projectview/titledescriptionui.h"
+#include "viewer3d/loadmatrixviewerui.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -144,7 +145,7 @@ QWidget *KelvaneUI::createProjectPage()
 
 QWidget *KelvaneUI::createViewerPage()
 {
-    return emptyPage();
+    return new LoadMatrixViewerUI(m_controller->loadMatrixViewer());
 }
 
 QWidget *KelvaneUI::createLimitsPage()

@@ -9,7 +9,7 @@ QString valueWithUnit(const QString &value, const QString &unit)
 
 QString percentText(const QString &value)
 {
-    return value + QStringLiteral("\u00A0%");
+    return QCoreApplication::translate("Unit", "%1\u00A0%", "Value with unit").arg(value);
 }
 
 QString symbolWithIndexHtml(const QString &letter, const QString &index)

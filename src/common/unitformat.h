@@ -7,7 +7,7 @@
 // A value and its unit with a no-break space between them (translatable pattern "%1 %2",
 // context "Unit").
 QString valueWithUnit(const QString &value, const QString &unit);
-// A percentage: the value, a no-break space and "%".
+// A percentage: the value, a no-break space and "%" (translatable pattern, context "Unit").
 QString percentText(const QString &value);
 
 // A letter with an index as rich text, "M<sub>2</sub>"; both parts HTML-escaped.

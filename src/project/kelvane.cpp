@@ -10,6 +10,7 @@
 #include "projectview/loadmatrixsettings.h"
 #include "projectview/titledescription.h"
 #include "saveloader.h"
+#include "viewer3d/loadmatrixviewer.h"
 #include "webupdate/webupdater.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,7 @@ void Kelvane::initialize()
     m_pTitleDescription = new TitleDescription(m_pLMSettings, count, this);
     connect(m_pLMSettings, &LoadMatrixSettings::titleDescriptionChanged, m_pTitleDescription,
             &TitleDescription::updateLMTitleDescription);
+    m_pLmViewer = new LoadMatrixViewer(m_pLMSettings, count, this);
     clearSlots();
     emit createNew();
     takeSnapshot();
@@ -101,6 +103,8 @@ void Kelvane::resetProject()
     m_pLoadBar = nullptr;
     delete m_pTitleDescription;
     m_pTitleDescription = nullptr;
+    delete m_pLmViewer;
+    m_pLmViewer = nullptr;
     delete m_pLMSettings;
     m_pLMSettings = nullptr;
     clearSlots();
@@ -152,6 +156,8 @@ QJsonObject Kelvane::toJson() const
         settings.append(lm ? lm->settingsJson() : LoadMatrixJson().settingsJson());
     }
     QJsonObject document;
+    if (m_pLmViewer)
+        document.insert(QStringLiteral("m_pLmViewer"), m_pLmViewer->toJson());
     if (m_pTitleDescription)
         document.insert(QStringLiteral("m_pTitleDescription"), m_pTitleDescription->toJson());
     if (m_pLMSettings)
@@ -166,7 +172,7 @@ QJsonObject Kelvane::toJson() const
 
 QJsonObject Kelvane::comparableJson() const
 {
-    if (!m_pLMSettings || !m_pTitleDescription)
+    if (!m_pLMSettings || !m_pTitleDescription || !m_pLmViewer)
         return QJsonObject();
     QJsonObject document = toJson();
     document.remove(QStringLiteral("version"));
@@ -182,6 +188,8 @@ void Kelvane::fromJson(const QJsonObject &object)
         setLoadMatrix(size_t(i), matrices.at(i).toObject(), settings.at(i).toObject());
     if (m_pLMSettings)
         m_pLMSettings->fromJson(object.value(QStringLiteral("m_pLMSettings")).toObject());
+    if (m_pLmViewer)
+        m_pLmViewer->fromJson(object.value(QStringLiteral("m_pLmViewer")).toObject());
     if (m_pTitleDescription)
         m_pTitleDescription->fromJson(object.value(QStringLiteral("m_pTitleDescription")).toObject());
 }
@@ -215,6 +223,8 @@ void Kelvane::setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJso
 void Kelvane::refreshSlot(size_t loadMatrixIndex)
 {
     const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
+    if (m_pLmViewer)
+        m_pLmViewer->setLoadMatrix(lm, loadMatrixIndex);
     if (m_pLoadBar)
         m_pLoadBar->enableSettings(loadMatrixIndex);
     if (m_pLMSettings)
@@ -225,8 +235,8 @@ void Kelvane::refreshSlot(size_t loadMatrixIndex)
 
 void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
 {
-    // The 3D view, the system ranges and the comparison rebuild the slot here.
-    Q_UNUSED(loadMatrixIndex);
+    if (m_pLmViewer)
+        m_pLmViewer->setLoadMatrix(loadMatrix(loadMatrixIndex), loadMatrixIndex);
 }
 
 bool Kelvane::acceptLoadMatrix(const LoadMatrixJson &candidate)
@@ -516,6 +526,8 @@ void Kelvane::changeLanguage(QString languageCode)
     loadLanguage(languageCode);
     if (m_pTitleDescription)
         emit m_pTitleDescription->updateUI();
+    if (m_pLmViewer)
+        m_pLmViewer->updateLanguage();
     emit updateUI();
 }
 

@@ -10,6 +10,7 @@
 class LoadBar;
 class LoadMatrixJson;
 class LoadMatrixSettings;
+class LoadMatrixViewer;
 class MenuBarHandler;
 class QTranslator;
 class TitleDescription;
@@ -44,6 +45,7 @@ public:
     LoadMatrixSettings *loadMatrixSettings() const { return m_pLMSettings; }
     TitleDescription *titleDescription() const { return m_pTitleDescription; }
     LoadBar *loadBar() const { return m_pLoadBar; }
+    LoadMatrixViewer *loadMatrixViewer() const { return m_pLmViewer; }
 
     QJsonObject toJson() const;
     void fromJson(const QJsonObject &object);
@@ -101,6 +103,7 @@ private:
     LoadMatrixSettings *m_pLMSettings = nullptr;
     TitleDescription *m_pTitleDescription = nullptr;
     LoadBar *m_pLoadBar = nullptr;
+    LoadMatrixViewer *m_pLmViewer = nullptr;
     bool m_hasLoadMatrix = false;
     bool m_hasSecondLoadMatrix = false;
     QJsonObject m_savedSnapshot;

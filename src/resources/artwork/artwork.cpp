@@ -290,6 +290,58 @@ QImage settingsIcon(int size)
     return image;
 }
 
+// --- Zoom buttons of the 3D view: a magnifier with a sign, or over a bar -------------------
+
+void drawMagnifier(QPainter &p, const QPointF &centre, double radius)
+{
+    p.setPen(QPen(QColor(0x3C, 0x46, 0x50), 2.6, Qt::SolidLine, Qt::RoundCap));
+    const double reach = radius * 0.7071;
+    p.drawLine(QPointF(centre.x() + reach + 1.0, centre.y() + reach + 1.0),
+               QPointF(centre.x() + reach + 7.0, centre.y() + reach + 7.0));
+    p.setPen(QPen(QColor(0x55, 0x60, 0x6B), 1.6));
+    p.setBrush(QColor(0xEE, 0xF4, 0xFA));
+    p.drawEllipse(centre, radius, radius);
+}
+
+QImage zoomIcon(int size, const QString &sign)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    const QPointF centre(10.0, 10.0);
+    drawMagnifier(p, centre, 7.5);
+    p.setPen(QPen(QColor(0x1F, 0x3A, 0x5A), 1.8, Qt::SolidLine, Qt::RoundCap));
+    if (sign == QLatin1String("+") || sign == QLatin1String("-"))
+        p.drawLine(QPointF(6.5, 10.0), QPointF(13.5, 10.0));
+    if (sign == QLatin1String("+"))
+        p.drawLine(QPointF(10.0, 6.5), QPointF(10.0, 13.5));
+    if (sign == QLatin1String("1:1")) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setBold(true);
+        font.setPixelSize(7);
+        p.setFont(font);
+        p.drawText(QRectF(2.5, 2.5, 15.0, 15.0), Qt::AlignCenter, sign);
+    }
+    p.end();
+    return image;
+}
+
+QImage zoomBarIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    const QColor turquoise(0x1C, 0xA1, 0x9C);
+    p.setPen(QPen(turquoise.darker(140), 0.8));
+    p.setBrush(turquoise);
+    p.drawRect(QRectF(7.0, 5.0, 6.0, 10.0));
+    p.setBrush(Qt::NoBrush);
+    drawMagnifier(p, QPointF(10.0, 10.0), 7.5);
+    p.setBrush(turquoise);
+    p.setPen(QPen(turquoise.darker(140), 0.8));
+    p.drawRect(QRectF(7.5, 7.0, 5.0, 8.5));
+    p.end();
+    return image;
+}
+
 QImage emptyIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -395,6 +447,10 @@ int main(int argc, char **argv)
     bool ok = save(splash(), dir, QStringLiteral("Splashscreen.png"));
     ok = save(mainIcon(256), dir, QStringLiteral("mainicon.png")) && ok;
     ok = save(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
+    ok = save(zoomBarIcon(24), dir, QStringLiteral("ZoomBarTurquoise.png")) && ok;
+    ok = save(zoomIcon(24, QStringLiteral("-")), dir, QStringLiteral("ZoomOut.png")) && ok;
+    ok = save(zoomIcon(24, QStringLiteral("1:1")), dir, QStringLiteral("Zoom100.png")) && ok;
+    ok = save(zoomIcon(24, QStringLiteral("+")), dir, QStringLiteral("ZoomIn.png")) && ok;
     ok = save(settingsIcon(16), dir, QStringLiteral("Settings-icon-symbol-vector.png")) && ok;
     ok = save(newIcon(24), dir, QStringLiteral("New_24.png")) && ok;
     ok = save(openIcon(24), dir, QStringLiteral("Open_24.png")) && ok;

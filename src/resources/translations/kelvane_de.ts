@@ -58,6 +58,49 @@
         </message>
     </context>
     <context>
+        <name>GraphModifier</name>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Anteil an Betriebszeit</source>
+            <comment>Axis title</comment>
+            <translation>Anteil an Betriebszeit</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <comment>Axis title</comment>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>%1 %2 [%3]</source>
+            <comment>Axis title</comment>
+            <translation>%1 %2 [%3]</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Drehzahl am Getriebeabtrieb</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Drehmoment am Getriebeabtrieb</translation>
+        </message>
+        <message>
+            <source>Zum Anzeigen der Werte eine Säule anklicken.</source>
+            <comment>Label</comment>
+            <translation>Zum Anzeigen der Werte eine Säule anklicken.</translation>
+        </message>
+        <message>
+            <source>%1 = %2, %3 = %4: %5</source>
+            <comment>Label</comment>
+            <translation>%1 = %2, %3 = %4: %5</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -444,6 +487,45 @@ Last-Matrix trotzdem spiegeln?</translation>
         </message>
     </context>
     <context>
+        <name>LoadMatrixViewerControls</name>
+        <message>
+            <source>Alle normalisieren</source>
+            <comment>Checkbox</comment>
+            <translation>Alle normalisieren</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixViewerControlsUI</name>
+        <message>
+            <source>Auf die ausgewählte Säule zoomen</source>
+            <comment>Tooltip</comment>
+            <translation>Auf die ausgewählte Säule zoomen</translation>
+        </message>
+        <message>
+            <source>Verkleinern</source>
+            <comment>Tooltip</comment>
+            <translation>Verkleinern</translation>
+        </message>
+        <message>
+            <source>Zoom auf 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom auf 100 %</translation>
+        </message>
+        <message>
+            <source>Vergrößern</source>
+            <comment>Tooltip</comment>
+            <translation>Vergrößern</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixViewerUI</name>
+        <message>
+            <source>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</source>
+            <comment>Label</comment>
+            <translation>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</translation>
+        </message>
+    </context>
+    <context>
         <name>MenuBarHandler</name>
         <message>
             <source>Achse über die Zeit (Alterung)</source>
@@ -759,6 +841,11 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>a</source>
             <comment>Unit</comment>
             <translation>a</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <comment>Value with unit</comment>
+            <translation>%1 %</translation>
         </message>
     </context>
     <context>

@@ -58,6 +58,49 @@
         </message>
     </context>
     <context>
+        <name>GraphModifier</name>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Anteil an Betriebszeit</source>
+            <comment>Axis title</comment>
+            <translation>Share of operating time</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <comment>Axis title</comment>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>%1 %2 [%3]</source>
+            <comment>Axis title</comment>
+            <translation>%1 %2 [%3]</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Speed at gearbox output</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Torque at gearbox output</translation>
+        </message>
+        <message>
+            <source>Zum Anzeigen der Werte eine Säule anklicken.</source>
+            <comment>Label</comment>
+            <translation>Click a bar to show its values.</translation>
+        </message>
+        <message>
+            <source>%1 = %2, %3 = %4: %5</source>
+            <comment>Label</comment>
+            <translation>%1 = %2, %3 = %4: %5</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -444,6 +487,45 @@ Mirror the load matrix anyway?</translation>
         </message>
     </context>
     <context>
+        <name>LoadMatrixViewerControls</name>
+        <message>
+            <source>Alle normalisieren</source>
+            <comment>Checkbox</comment>
+            <translation>Normalise all</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixViewerControlsUI</name>
+        <message>
+            <source>Auf die ausgewählte Säule zoomen</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom to the selected bar</translation>
+        </message>
+        <message>
+            <source>Verkleinern</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>Zoom auf 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom to 100 %</translation>
+        </message>
+        <message>
+            <source>Vergrößern</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom in</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixViewerUI</name>
+        <message>
+            <source>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</source>
+            <comment>Label</comment>
+            <translation>The 3D view is not available because no OpenGL context can be created in this session (for example in a remote session without graphics acceleration).</translation>
+        </message>
+    </context>
+    <context>
         <name>MenuBarHandler</name>
         <message>
             <source>Achse über die Zeit (Alterung)</source>
@@ -759,6 +841,11 @@ Use the backup from before the last save?</translation>
             <source>a</source>
             <comment>Unit</comment>
             <translation>yr</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <comment>Value with unit</comment>
+            <translation>%1 %</translation>
         </message>
     </context>
     <context>

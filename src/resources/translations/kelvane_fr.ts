@@ -58,6 +58,49 @@
         </message>
     </context>
     <context>
+        <name>GraphModifier</name>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Anteil an Betriebszeit</source>
+            <comment>Axis title</comment>
+            <translation>Part du temps de fonctionnement</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <comment>Axis title</comment>
+            <translation>Temps</translation>
+        </message>
+        <message>
+            <source>%1 %2 [%3]</source>
+            <comment>Axis title</comment>
+            <translation>%1 %2 [%3]</translation>
+        </message>
+        <message>
+            <source>Drehzahl am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Vitesse en sortie du réducteur</translation>
+        </message>
+        <message>
+            <source>Drehmoment am Getriebeabtrieb</source>
+            <comment>Axis title</comment>
+            <translation>Couple en sortie du réducteur</translation>
+        </message>
+        <message>
+            <source>Zum Anzeigen der Werte eine Säule anklicken.</source>
+            <comment>Label</comment>
+            <translation>Cliquez sur une barre pour afficher ses valeurs.</translation>
+        </message>
+        <message>
+            <source>%1 = %2, %3 = %4: %5</source>
+            <comment>Label</comment>
+            <translation>%1 = %2, %3 = %4 : %5</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -444,6 +487,45 @@ Appliquer quand même la symétrie ?</translation>
         </message>
     </context>
     <context>
+        <name>LoadMatrixViewerControls</name>
+        <message>
+            <source>Alle normalisieren</source>
+            <comment>Checkbox</comment>
+            <translation>Tout normaliser</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixViewerControlsUI</name>
+        <message>
+            <source>Auf die ausgewählte Säule zoomen</source>
+            <comment>Tooltip</comment>
+            <translation>Zoomer sur la barre sélectionnée</translation>
+        </message>
+        <message>
+            <source>Verkleinern</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom arrière</translation>
+        </message>
+        <message>
+            <source>Zoom auf 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom à 100 %</translation>
+        </message>
+        <message>
+            <source>Vergrößern</source>
+            <comment>Tooltip</comment>
+            <translation>Zoom avant</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixViewerUI</name>
+        <message>
+            <source>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</source>
+            <comment>Label</comment>
+            <translation>La vue 3D n'est pas disponible, car aucun contexte OpenGL ne peut être créé dans cette session (par exemple dans une session à distance sans accélération graphique).</translation>
+        </message>
+    </context>
+    <context>
         <name>MenuBarHandler</name>
         <message>
             <source>Achse über die Zeit (Alterung)</source>
@@ -759,6 +841,11 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>a</source>
             <comment>Unit</comment>
             <translation>an</translation>
+        </message>
+        <message>
+            <source>%1 %</source>
+            <comment>Value with unit</comment>
+            <translation>%1 %</translation>
         </message>
     </context>
     <context>

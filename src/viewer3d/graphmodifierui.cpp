@@ -1,0 +1,361 @@
+#include "graphmodifierui.h"
+
+#include "barcamera.h"
+#include "common/utilities.h"
+#include "graphmodifier.h"
+#include "loadmatrixviewercontrols.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLocale>
+#include <QPropertyAnimation>
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/Q3DCamera>
+#include <QtDataVisualization/Q3DScene>
+#include <QtDataVisualization/Q3DTheme>
+#include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QCategory3DAxis>
+#include <QtDataVisualization/QLogValue3DAxisFormatter>
+#include <QtDataVisualization/QValue3DAxis>
+#include <QtDataVisualization/QValue3DAxisFormatter>
+
+namespace {
+
+constexpr int kFontPointSize = 8;
+constexpr int kValueSegments = 4;
+constexpr int kValueSubSegments = 3;
+constexpr float kLabelRotation = 30.0f;
+constexpr int kAnimationMs = 1700;
+const QColor kHighlightColor(0x1C, 0xA1, 0x9C);
+
+enum Animation { XRotation, YRotation, ZoomLevel, Target };
+const char *const kAnimatedProperties[] = {"xRotation", "yRotation", "zoomLevel", "target"};
+
+} // namespace
+
+GraphModifierUI::GraphModifierUI(Q3DBars *graph, GraphModifier *model, LoadMatrixViewerControls *controls,
+                                 QWidget *parent)
+    : QWidget(parent)
+    , m_graph(graph)
+    , m_model(model)
+    , m_controls(controls)
+{
+    const size_t count = model->loadMatrixCount();
+    m_series.resize(count);
+    m_seriesRowLabels.resize(count);
+    m_seriesColumnLabels.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        // A series out of the graph is a child of this view (see takeOut).
+        auto *series = new QBar3DSeries(this);
+        series->setMesh(QAbstract3DSeries::MeshBevelBar);
+        series->setMeshSmooth(false);
+        series->setBaseColor(slotColor(i));
+        series->setSingleHighlightColor(kHighlightColor);
+        series->setItemLabelVisible(false);
+        connect(series, &QBar3DSeries::selectedBarChanged, this, &GraphModifierUI::updateSelectedBarInfo);
+        m_series[i] = series;
+    }
+    setUpGraph();
+    setUpCamera();
+
+    connect(model, &GraphModifier::showLoadMatrix, this, &GraphModifierUI::showLoadMatrix);
+    connect(model, &GraphModifier::hideLoadMatrix, this, &GraphModifierUI::hideLoadMatrix);
+    connect(model, &GraphModifier::updateAxis, this, &GraphModifierUI::updateAxis);
+    connect(controls, &LoadMatrixViewerControls::timeBaseChanged, this, &GraphModifierUI::updateAxis);
+    connect(controls, &LoadMatrixViewerControls::equalChanged, this, &GraphModifierUI::updateAxis);
+    connect(controls, &LoadMatrixViewerControls::scalingChanged, this, &GraphModifierUI::updateScaling);
+    connect(controls, &LoadMatrixViewerControls::zoom100Clicked, this, &GraphModifierUI::pushButtonZoom100Pushed);
+    connect(controls, &LoadMatrixViewerControls::zoomInClicked, this, &GraphModifierUI::pushButtonZoomInPushed);
+    connect(controls, &LoadMatrixViewerControls::zoomOutClicked, this, &GraphModifierUI::pushButtonZoomOutPushed);
+    connect(controls, &LoadMatrixViewerControls::zoomBarClicked, this, &GraphModifierUI::pushButtonZoomBarPushed);
+    connect(graph, &Q3DBars::selectedSeriesChanged, this, &GraphModifierUI::updateSelectedBarInfo);
+    updateScaling();
+}
+
+GraphModifierUI::~GraphModifierUI()
+{
+    for (QAbstractAnimation *animation : m_animations)
+        animation->stop();
+    // Every series is freed once: a graph that went first took the series it showed along
+    // (their pointers are empty now); otherwise they come back here and go as children.
+    if (m_graph) {
+        for (const QPointer<QBar3DSeries> &series : m_series) {
+            if (series && m_graph->hasSeries(series))
+                takeOut(series);
+        }
+    }
+}
+
+void GraphModifierUI::setUpGraph()
+{
+    m_valueAxis = new QValue3DAxis;
+    m_valueAxis->setSegmentCount(kValueSegments);
+    m_valueAxis->setSubSegmentCount(kValueSubSegments);
+    m_valueAxis->setLabelFormat(QStringLiteral("%.1f"));
+    m_valueAxis->setLabelAutoRotation(kLabelRotation);
+    m_valueAxis->setTitleVisible(true);
+    m_valueAxis->setRange(0.0f, 1.0f);
+    m_rowAxis = new QCategory3DAxis;
+    m_rowAxis->setLabelAutoRotation(kLabelRotation);
+    m_rowAxis->setTitleVisible(true);
+    m_columnAxis = new QCategory3DAxis;
+    m_columnAxis->setLabelAutoRotation(kLabelRotation);
+    m_columnAxis->setTitleVisible(true);
+    // The graph takes the axes over.
+    m_graph->setValueAxis(m_valueAxis);
+    m_graph->setRowAxis(m_rowAxis);
+    m_graph->setColumnAxis(m_columnAxis);
+    m_graph->setLocale(QLocale::system());
+
+    m_graph->setShadowQuality(QAbstract3DGraph::ShadowQualityHigh);
+    Q3DTheme *theme = m_graph->activeTheme();
+    // The application font's family as the system resolves it (an alias such as "Sans Serif"
+    // may resolve differently for the graph's label textures).
+    theme->setFont(QFont(QFontInfo(QApplication::font()).family(), kFontPointSize));
+    theme->setLabelBackgroundEnabled(false);
+    theme->setBackgroundEnabled(false);
+    theme->setWindowColor(Qt::white);
+    m_graph->setMultiSeriesUniform(false);
+    m_graph->setBarSpacing(QSizeF(0.25, 0.25));
+    m_graph->setBarSpacingRelative(true);
+}
+
+void GraphModifierUI::setUpCamera()
+{
+    Q3DCamera *camera = m_graph->scene()->activeCamera();
+    for (int i = 0; i < int(m_animations.size()); ++i) {
+        auto *animation = new QPropertyAnimation(camera, kAnimatedProperties[i], this);
+        animation->setDuration(kAnimationMs);
+        m_animations[size_t(i)] = animation;
+    }
+    const CameraView view = defaultCameraView();
+    camera->setTarget(view.target);
+    camera->setCameraPosition(view.xRotation, view.yRotation, view.zoomLevel);
+}
+
+QBar3DSeries *GraphModifierUI::series(size_t loadMatrixIndex) const
+{
+    return loadMatrixIndex < m_series.size() ? m_series[loadMatrixIndex].data() : nullptr;
+}
+
+bool GraphModifierUI::inGraph(size_t loadMatrixIndex) const
+{
+    QBar3DSeries *s = series(loadMatrixIndex);
+    return m_graph && s && m_graph->hasSeries(s);
+}
+
+bool GraphModifierUI::isAnimating() const
+{
+    for (const QPropertyAnimation *animation : m_animations) {
+        if (animation->state() == QAbstractAnimation::Running)
+            return true;
+    }
+    return false;
+}
+
+void GraphModifierUI::showLoadMatrix(size_t loadMatrixIndex)
+{
+    QBar3DSeries *s = series(loadMatrixIndex);
+    if (!m_graph || !s)
+        return;
+    if (!m_graph->hasSeries(s)) {
+        int position = 0;
+        for (size_t i = 0; i < loadMatrixIndex; ++i)
+            position += inGraph(i) ? 1 : 0;
+        m_graph->insertSeries(position, s);
+    }
+    refillAllSeries();
+    updateSelectedBarInfo();
+}
+
+void GraphModifierUI::takeOut(QBar3DSeries *s)
+{
+    // The graph owns the series it shows and hands a removed one back without a parent.
+    m_graph->removeSeries(s);
+    s->setParent(this);
+}
+
+void GraphModifierUI::hideLoadMatrix(size_t loadMatrixIndex)
+{
+    if (inGraph(loadMatrixIndex))
+        takeOut(series(loadMatrixIndex));
+    setAxisLabels();
+    updateSelectedBarInfo();
+}
+
+void GraphModifierUI::updateAxis()
+{
+    if (!m_model || !m_graph)
+        return;
+    m_model->syncTimeBase();
+    setValueRange();
+    m_valueAxis->setTitle(m_model->valueAxisTitle());
+    m_rowAxis->setTitle(m_model->rowAxisTitle());
+    m_columnAxis->setTitle(m_model->columnAxisTitle());
+    refillAllSeries();
+    updateSelectedBarInfo();
+}
+
+void GraphModifierUI::updateScaling()
+{
+    if (!m_model || !m_controls || !m_valueAxis)
+        return;
+    m_model->setScaling(m_controls->scaling());
+    if (m_model->isLogarithmic()) {
+        auto *formatter = new QLogValue3DAxisFormatter;
+        formatter->setBase(10.0);
+        formatter->setAutoSubGrid(true);
+        m_valueAxis->setFormatter(formatter);
+    } else {
+        m_valueAxis->setFormatter(new QValue3DAxisFormatter);
+    }
+    updateAxis();
+}
+
+void GraphModifierUI::setValueRange()
+{
+    const ValueAxisRange range = m_model->valueRange();
+    m_valueAxis->setRange(float(range.minimum), float(range.maximum));
+}
+
+void GraphModifierUI::applyFill(QBar3DSeries *series, const SeriesFill &fill)
+{
+    if (!fill.shown) {
+        series->dataProxy()->resetArray(new QBarDataArray);
+        return;
+    }
+    auto *array = new QBarDataArray;
+    array->reserve(qsizetype(fill.values.size()));
+    for (const std::vector<float> &values : fill.values) {
+        auto *row = new QBarDataRow(qsizetype(values.size()));
+        for (size_t j = 0; j < values.size(); ++j)
+            (*row)[qsizetype(j)].setValue(values[j]);
+        array->append(row);
+    }
+    series->dataProxy()->resetArray(array, fill.rowLabels, fill.columnLabels);
+}
+
+void GraphModifierUI::refillAllSeries()
+{
+    if (!m_model || !m_graph)
+        return;
+    setValueRange();
+    // Hidden series are filled as well: their maxima take part in the value axis.
+    for (size_t i = 0; i < m_series.size(); ++i) {
+        if (!m_model->loadMatrix(i) || !m_series[i])
+            continue;
+        const SeriesFill fill = m_model->fillSeries(i);
+        applyFill(m_series[i], fill);
+        m_seriesRowLabels[i] = fill.rowLabels;
+        m_seriesColumnLabels[i] = fill.columnLabels;
+        setValueRange();
+    }
+    setAxisLabels();
+}
+
+void GraphModifierUI::setAxisLabels()
+{
+    // The axes show the grid of the first shown series, set explicitly, so that they never
+    // depend on which series the graph takes its labels from.
+    size_t source = m_series.size();
+    for (size_t i = 0; i < m_series.size() && source == m_series.size(); ++i) {
+        if (inGraph(i) && m_model && m_model->loadMatrix(i))
+            source = i;
+    }
+    if (source == m_series.size())
+        return;  // nothing shown: the labels of the last grid stay
+    m_rowLabels = m_seriesRowLabels[source];
+    m_columnLabels = m_seriesColumnLabels[source];
+    if (m_rowAxis->labels() != m_rowLabels)
+        m_rowAxis->setLabels(m_rowLabels);
+    if (m_columnAxis->labels() != m_columnLabels)
+        m_columnAxis->setLabels(m_columnLabels);
+}
+
+QPoint GraphModifierUI::selectedPosition() const
+{
+    QBar3DSeries *selected = m_graph ? m_graph->selectedSeries() : nullptr;
+    return selected ? selected->selectedBar() : QBar3DSeries::invalidSelectionPosition();
+}
+
+void GraphModifierUI::updateSelectedBarInfo()
+{
+    if (!m_model)
+        return;
+    const QPoint position = selectedPosition();
+    QList<SelectedBarValue> values;
+    if (position != QBar3DSeries::invalidSelectionPosition()) {
+        for (size_t i = 0; i < m_series.size(); ++i) {
+            if (!inGraph(i) || !m_model->loadMatrix(i))
+                continue;
+            const QBarDataItem *item = m_series[i]->dataProxy()->itemAt(position.x(), position.y());
+            if (item)
+                values.append(SelectedBarValue{i, double(item->value())});
+        }
+    }
+    m_selectedBarInfo =
+        m_model->selectedBarText(position.x(), position.y(), m_rowLabels, m_columnLabels, values);
+    emit selectedBarInfoChanged(m_selectedBarInfo);
+}
+
+void GraphModifierUI::pushButtonZoom100Pushed()
+{
+    if (m_graph)
+        m_graph->scene()->activeCamera()->setZoomLevel(100.0f);
+}
+
+void GraphModifierUI::pushButtonZoomInPushed()
+{
+    if (!m_graph)
+        return;
+    Q3DCamera *camera = m_graph->scene()->activeCamera();
+    camera->setZoomLevel(camera->zoomLevel() * 1.2f);
+}
+
+void GraphModifierUI::pushButtonZoomOutPushed()
+{
+    if (!m_graph)
+        return;
+    Q3DCamera *camera = m_graph->scene()->activeCamera();
+    camera->setZoomLevel(camera->zoomLevel() / 1.2f);
+}
+
+void GraphModifierUI::pushButtonZoomBarPushed()
+{
+    if (!m_graph)
+        return;
+    Q3DCamera *camera = m_graph->scene()->activeCamera();
+    for (QPropertyAnimation *animation : m_animations)
+        animation->stop();
+    m_animations[XRotation]->setStartValue(camera->xRotation());
+    m_animations[YRotation]->setStartValue(camera->yRotation());
+    m_animations[ZoomLevel]->setStartValue(camera->zoomLevel());
+    m_animations[Target]->setStartValue(camera->target());
+
+    BarCameraInput input;
+    const QPoint position = selectedPosition();
+    QBar3DSeries *selected = m_graph->selectedSeries();
+    if (selected && position != QBar3DSeries::invalidSelectionPosition()) {
+        input.hasSelection = true;
+        input.row = position.x();
+        input.column = position.y();
+        if (const QBarDataItem *item = selected->dataProxy()->itemAt(position))
+            input.value = double(item->value());
+    }
+    input.rowMin = double(m_rowAxis->min());
+    input.rowMax = double(m_rowAxis->max());
+    input.columnMin = double(m_columnAxis->min());
+    input.columnMax = double(m_columnAxis->max());
+    input.valueMin = double(m_valueAxis->min());
+    input.valueMax = double(m_valueAxis->max());
+    input.valueAxisReversed = m_valueAxis->reversed();
+    input.logarithmic = m_model && m_model->isLogarithmic();
+    const CameraView view = barCameraView(input);
+
+    m_animations[XRotation]->setEndValue(view.xRotation);
+    m_animations[YRotation]->setEndValue(view.yRotation);
+    m_animations[ZoomLevel]->setEndValue(view.zoomLevel);
+    m_animations[Target]->setEndValue(view.target);
+    for (QPropertyAnimation *animation : m_animations)
+        animation->start();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include <QtDataVisualization/Q3DBars>
+#include <QtDataVisualization/QBar3DSeries>
+#include <QtDataVisualization/QCategory3DAxis>
+#include <QtDataVisualization/QValue3DAxis>
+
+class GraphModifier;
+class LoadMatrixViewerControls;
+class QPropertyAnimation;
+struct SeriesFill;
+
+// Draws the graph model on a Q3DBars: one bar series per slot (in the graph while the slot
+// is shown, in slot order), the axes, the camera and its zoom animations, and the text
+// about the selected bar. Has no content of its own.
+class GraphModifierUI : public QWidget
+{
+    Q_OBJECT
+public:
+    GraphModifierUI(Q3DBars *graph, GraphModifier *model, LoadMatrixViewerControls *controls,
+                    QWidget *parent = nullptr);
+    ~GraphModifierUI() override;
+
+    Q3DBars *graph() const { return m_graph; }
+    QBar3DSeries *series(size_t loadMatrixIndex) const;
+    QValue3DAxis *valueAxis() const { return m_valueAxis; }
+    QCategory3DAxis *rowAxis() const { return m_rowAxis; }
+    QCategory3DAxis *columnAxis() const { return m_columnAxis; }
+    QString selectedBarInfo() const { return m_selectedBarInfo; }
+    bool isAnimating() const;
+
+    // Puts one fill into a series: its values and labels, or an empty series.
+    static void applyFill(QBar3DSeries *series, const SeriesFill &fill);
+
+signals:
+    void selectedBarInfoChanged(QString text);
+
+public slots:
+    void showLoadMatrix(size_t loadMatrixIndex);
+    void hideLoadMatrix(size_t loadMatrixIndex);
+    void updateAxis();
+    void updateScaling();
+    void pushButtonZoom100Pushed();
+    void pushButtonZoomInPushed();
+    void pushButtonZoomOutPushed();
+    void pushButtonZoomBarPushed();
+    void updateSelectedBarInfo();
+
+private:
+    void setUpGraph();
+    void setUpCamera();
+    void refillAllSeries();
+    void setValueRange();
+    void setAxisLabels();
+    bool inGraph(size_t loadMatrixIndex) const;
+    void takeOut(QBar3DSeries *series);
+    QPoint selectedPosition() const;
+
+    QPointer<Q3DBars> m_graph;
+    QPointer<GraphModifier> m_model;
+    QPointer<LoadMatrixViewerControls> m_controls;
+    QPointer<QValue3DAxis> m_valueAxis;
+    QPointer<QCategory3DAxis> m_rowAxis;
+    QPointer<QCategory3DAxis> m_columnAxis;
+    std::vector<QPointer<QBar3DSeries>> m_series;
+    // The labels of each slot's last fill; the axes show those of the first shown slot.
+    std::vector<QStringList> m_seriesRowLabels;
+    std::vector<QStringList> m_seriesColumnLabels;
+    QStringList m_rowLabels;
+    QStringList m_columnLabels;
+    std::array<QPropertyAnimation *, 4> m_animations{};
+    QString m_selectedBarInfo;
+};

@@ -1,0 +1,207 @@
+#include "loadmatrixviewerui.h"
+
+#include "common/utilities.h"
+#include "graphmodifier.h"
+#include "graphmodifierui.h"
+#include "loadmatrixviewer.h"
+#include "loadmatrixviewercontrols.h"
+#include "loadmatrixviewercontrolsui.h"
+#include "openglsupport.h"
+#include "projectview/loadmatrixsettings.h"
+#include "widgets/elidedcheckbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+#include <QtDataVisualization/Q3DBars>
+
+LoadMatrixViewerUI::LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    auto *page = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < model->loadMatrixCount(); ++i) {
+        auto *box = new ElidedCheckBox(QString(), this);
+        box->setObjectName(QStringLiteral("slotCheckBox%1").arg(i));
+        box->setStyleSheet(slotCheckBoxStyle(i));
+        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool checked) {
+            if (m_model)
+                m_model->setLoadMatrixChecked(checked, i);
+        });
+        top->addWidget(box);
+        m_checkBoxes.push_back(box);
+    }
+    top->addSpacerItem(new QSpacerItem(100, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    m_controls = new LoadMatrixViewerControlsUI(model->controls(), this);
+    top->addWidget(m_controls);
+    top->addStrut(controlRowHeight());
+    page->addLayout(top);
+
+    m_selectedBar = new QLabel(this);
+    m_selectedBar->setObjectName(QStringLiteral("selectedBarLabel"));
+    m_selectedBar->setTextFormat(Qt::RichText);
+    m_selectedBar->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    page->addWidget(createGraph(), 1);
+    page->addWidget(m_selectedBar);
+
+    QWidget *previous = nullptr;
+    for (ElidedCheckBox *box : m_checkBoxes) {
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+    }
+    if (previous)
+        setTabOrder(previous, m_controls->focusChain().first());
+
+    // A Q3DBars that is freed while another one lives takes the other's grid, labels and
+    // walls along (they stay undrawn). On a project reset the models go before the next
+    // project's views are made, so the graph goes with its model, not with this page.
+    connect(model, &QObject::destroyed, this, &LoadMatrixViewerUI::releaseGraph);
+    connect(model, &LoadMatrixViewer::updateLoadMatrix, this, &LoadMatrixViewerUI::updateLoadMatrix);
+    connect(model, &LoadMatrixViewer::updateAllLoadMatrix, this, &LoadMatrixViewerUI::updateAllLoadMatrix);
+    connect(model, &LoadMatrixViewer::updateUI, this, &LoadMatrixViewerUI::updateUIText);
+    if (LoadMatrixSettings *settings = model->settings())
+        connect(settings, &LoadMatrixSettings::titleDescriptionChanged, this, &LoadMatrixViewerUI::updateTitle);
+
+    // A view made for a project that is open already shows what its models hold.
+    if (m_graphView) {
+        for (size_t i = 0; i < model->loadMatrixCount(); ++i) {
+            if (model->isLoadMatrixChecked(i) && model->modifier()->loadMatrix(i))
+                m_graphView->showLoadMatrix(i);
+        }
+        m_graphView->updateAxis();
+    }
+    updateAllLoadMatrix();
+    updateUIText();
+}
+
+QWidget *LoadMatrixViewerUI::createGraph()
+{
+    if (isOpenGLAvailable()) {
+        auto *graph = new Q3DBars;
+        if (graph->hasContext()) {
+            m_graph = graph;
+            graph->setProperty("HelpId", QStringLiteral("3DViewTab"));
+            m_container = QWidget::createWindowContainer(graph, this);
+            m_container->setObjectName(QStringLiteral("graphContainer"));
+            m_container->setFocusPolicy(Qt::NoFocus);
+            m_container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            m_container->setMinimumSize(200, 150);
+            m_graphView = new GraphModifierUI(graph, m_model->modifier(), m_model->controls(), m_container);
+            m_graphView->hide();
+            connect(m_graphView, &GraphModifierUI::selectedBarInfoChanged, this,
+                    [this](const QString &text) { m_selectedBar->setText(text); });
+            graph->installEventFilter(this);
+            return m_container;
+        }
+        delete graph;
+    }
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("openGLNotice"));
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setWordWrap(true);
+    m_notice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    return m_notice;
+}
+
+void LoadMatrixViewerUI::releaseGraph()
+{
+    if (!m_container)
+        return;
+    m_graphView = nullptr;
+    delete m_container;  // the graph window first, then the view with its series
+    m_container = nullptr;
+}
+
+QString LoadMatrixViewerUI::noticeText() const
+{
+    return tr("Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann "
+              "(zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).",
+              "Label");
+}
+
+ElidedCheckBox *LoadMatrixViewerUI::checkBox(size_t loadMatrixIndex) const
+{
+    return loadMatrixIndex < m_checkBoxes.size() ? m_checkBoxes[loadMatrixIndex] : nullptr;
+}
+
+void LoadMatrixViewerUI::updateTitle(size_t loadMatrixIndex)
+{
+    if (m_model && loadMatrixIndex < m_checkBoxes.size())
+        m_checkBoxes[loadMatrixIndex]->setFullText(m_model->title(loadMatrixIndex));
+}
+
+void LoadMatrixViewerUI::updateLoadMatrix(size_t loadMatrixIndex)
+{
+    if (!m_model || loadMatrixIndex >= m_checkBoxes.size())
+        return;
+    ElidedCheckBox *box = m_checkBoxes[loadMatrixIndex];
+    const bool enabled = m_model->isLoadMatrixEnabled(loadMatrixIndex);
+    updateTitle(loadMatrixIndex);
+    box->setEnabled(enabled);
+    box->setVisible(enabled);
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(m_model->isLoadMatrixChecked(loadMatrixIndex));
+    }
+    m_controls->updateEqualizerName();
+}
+
+void LoadMatrixViewerUI::updateAllLoadMatrix()
+{
+    for (size_t i = 0; i < m_checkBoxes.size(); ++i)
+        updateLoadMatrix(i);
+    m_controls->updateEqualizerName();
+}
+
+void LoadMatrixViewerUI::updateUIText()
+{
+    m_controls->updateUIText();
+    if (m_graphView) {
+        m_graphView->updateSelectedBarInfo();
+        m_selectedBar->setText(m_graphView->selectedBarInfo());
+    }
+    if (m_notice) {
+        m_notice->setText(noticeText());
+        m_selectedBar->hide();
+    }
+}
+
+void LoadMatrixViewerUI::focusFromGraph(QWidget *target)
+{
+    window()->activateWindow();
+    target->setFocus(Qt::TabFocusReason);
+}
+
+bool LoadMatrixViewerUI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_graph && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!(key->modifiers() & Qt::ControlModifier)) {
+            if (key->key() == Qt::Key_Tab) {
+                QWidget *target = m_controls->scalingBox();
+                for (ElidedCheckBox *box : m_checkBoxes) {
+                    if (box->isVisibleTo(this) && box->isEnabled()) {
+                        target = box;
+                        break;
+                    }
+                }
+                focusFromGraph(target);
+                return true;
+            }
+            if (key->key() == Qt::Key_Backtab) {
+                focusFromGraph(m_controls->equalBox());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

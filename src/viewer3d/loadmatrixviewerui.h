@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include <QtDataVisualization/Q3DBars>
+
+class ElidedCheckBox;
+class GraphModifierUI;
+class LoadMatrixViewer;
+class LoadMatrixViewerControlsUI;
+class QLabel;
+
+// The "3D-Last-Matrix" tab: a check box per slot and the controls above, the 3D bar graph
+// (or a notice where no OpenGL context can be had), and the values of the selected bar.
+class LoadMatrixViewerUI : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent = nullptr);
+
+    ElidedCheckBox *checkBox(size_t loadMatrixIndex) const;
+    LoadMatrixViewerControlsUI *controls() const { return m_controls; }
+    // None without OpenGL.
+    Q3DBars *graph() const { return m_graph; }
+    GraphModifierUI *graphView() const { return m_graphView; }
+    QWidget *graphContainer() const { return m_container; }
+    // The notice shown instead of the graph; none when there is a graph.
+    QLabel *notice() const { return m_notice; }
+    QLabel *selectedBarLabel() const { return m_selectedBar; }
+
+public slots:
+    void updateLoadMatrix(size_t loadMatrixIndex);
+    void updateAllLoadMatrix();
+    void updateTitle(size_t loadMatrixIndex);
+    void updateUIText();
+    // Frees the graph at once (see the constructor); the page stays empty.
+    void releaseGraph();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *createGraph();
+    void focusFromGraph(QWidget *target);
+    QString noticeText() const;
+
+    QPointer<LoadMatrixViewer> m_model;
+    std::vector<ElidedCheckBox *> m_checkBoxes;
+    LoadMatrixViewerControlsUI *m_controls = nullptr;
+    QPointer<Q3DBars> m_graph;
+    QWidget *m_container = nullptr;
+    GraphModifierUI *m_graphView = nullptr;
+    QLabel *m_notice = nullptr;
+    QLabel *m_selectedBar = nullptr;
+};
