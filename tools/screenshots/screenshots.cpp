@@ -30,6 +30,7 @@ const struct
     {"main", shootMainWindow},
     {"projectview", shootProjectView},
     {"systemranges", shootSystemRanges},
+    {"viewer3d", shootViewer3D},
 };
 
 } // namespace

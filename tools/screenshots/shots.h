@@ -39,3 +39,4 @@ void resizeWindow(const ShotContext &context, const QSize &size);
 bool shootMainWindow(const ShotContext &context);
 bool shootProjectView(const ShotContext &context);
 bool shootSystemRanges(const ShotContext &context);
+bool shootViewer3D(const ShotContext &context);
