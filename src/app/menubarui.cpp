@@ -1,5 +1,8 @@
 #include "menubarui.h"
 
+#include "help/helpabout.h"
+#include "help/helpaboutui.h"
+#include "help/onlinehelp.h"
 #include "project/menubarhandler.h"
 
 #include <QAction>
@@ -32,8 +35,8 @@ MenuBarUI::MenuBarUI(QMainWindow *mainWindow, MenuBarHandler *handler, QObject *
             [this](QAction *action) { emit languageChanged(action->data().toString()); });
     connect(m_infoAction, &QAction::triggered, this, &MenuBarUI::showHelpAboutUI);
     connect(m_updateAction, &QAction::triggered, this, &MenuBarUI::showWebUpdateUI);
-    // The help start page opens through the online help once that exists; the F1 key
-    // itself is handled by the application's help event filter.
+    // The F1 key itself is handled by the application's help event filter.
+    connect(m_helpAction, &QAction::triggered, this, [] { OnlineHelp::instance()->showStartPage(); });
 
     connect(m_handler, &MenuBarHandler::updateRecentProjectsMenu, this, &MenuBarUI::updateRecentProjectsMenu);
     connect(m_handler, &MenuBarHandler::updateLoadMatrixExportMenu, this, &MenuBarUI::updateLoadMatrixNames);
@@ -174,7 +177,9 @@ void MenuBarUI::updateLoadMatrixNames()
 
 void MenuBarUI::showHelpAboutUI()
 {
-    // The about box arrives with the online help.
+    const helpabout texts;
+    helpaboutUI dialog(m_mainWindow, texts);
+    dialog.exec();
 }
 
 void MenuBarUI::showWebUpdateUI()

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "help/onlinehelp.h"
 #include "kelvaneui.h"
 #include "mainwindow.h"
 #include "project/kelvane.h"
@@ -65,6 +66,7 @@ void Startup::begin()
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon")));
+    QApplication::instance()->installEventFilter(OnlineHelp::instance());  // F1
 
     m_controller = std::make_unique<Kelvane>();
     QApplication::processEvents();

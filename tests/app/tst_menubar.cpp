@@ -247,8 +247,7 @@ void TestMenuBar::menuStructure()
     QCOMPARE(help.at(2)->text(), QString("&Info"));
     QVERIFY(!help.at(2)->icon().isNull());
     QCOMPARE(help.at(3)->text(), QString("Nach &Aktualisierungen suchen…"));
-    for (QAction *a : help)
-        a->trigger();  // their targets come later; nothing happens
+    // What the help entries open is tested with the online help (tests/help).
 
     QStringList samples;
     for (QAction *a : menu.sampleMenu()->actions())

@@ -31,6 +31,7 @@ const struct
     {"projectview", shootProjectView},
     {"systemranges", shootSystemRanges},
     {"viewer3d", shootViewer3D},
+    {"help", shootHelp},
 };
 
 } // namespace

@@ -40,3 +40,5 @@ bool shootMainWindow(const ShotContext &context);
 bool shootProjectView(const ShotContext &context);
 bool shootSystemRanges(const ShotContext &context);
 bool shootViewer3D(const ShotContext &context);
+// The help viewer, the about box and the pictures of the help pages.
+bool shootHelp(const ShotContext &context);

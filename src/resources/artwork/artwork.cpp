@@ -446,6 +446,7 @@ int main(int argc, char **argv)
         return 1;
     bool ok = save(splash(), dir, QStringLiteral("Splashscreen.png"));
     ok = save(mainIcon(256), dir, QStringLiteral("mainicon.png")) && ok;
+    ok = save(mainIcon(128), dir, QStringLiteral("AboutLogo.png")) && ok;
     ok = save(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
     ok = save(zoomBarIcon(24), dir, QStringLiteral("ZoomBarTurquoise.png")) && ok;
     ok = save(zoomIcon(24, QStringLiteral("-")), dir, QStringLiteral("ZoomOut.png")) && ok;

@@ -129,6 +129,44 @@
         </message>
     </context>
     <context>
+        <name>HelpViewerUI</name>
+        <message>
+            <source>Zurück</source>
+            <comment>Button</comment>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Vorwärts</source>
+            <comment>Button</comment>
+            <translation>Vorwärts</translation>
+        </message>
+        <message>
+            <source>Startseite</source>
+            <comment>Button</comment>
+            <translation>Startseite</translation>
+        </message>
+        <message>
+            <source>Inhalt</source>
+            <comment>Tab</comment>
+            <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>Index</source>
+            <comment>Tab</comment>
+            <translation>Index</translation>
+        </message>
+        <message>
+            <source>Suchbegriff eingeben</source>
+            <comment>Placeholder</comment>
+            <translation>Suchbegriff eingeben</translation>
+        </message>
+        <message>
+            <source>Kelvane-Hilfe</source>
+            <comment>Window title</comment>
+            <translation>Kelvane-Hilfe</translation>
+        </message>
+    </context>
+    <context>
         <name>InternetProxyDialog</name>
         <message>
             <source>Keinen Proxy-Server verwenden</source>
@@ -627,6 +665,19 @@ Last-Matrix trotzdem spiegeln?</translation>
         </message>
     </context>
     <context>
+        <name>OnlineHelp</name>
+        <message>
+            <source>Hilfe zum %1</source>
+            <comment>MessageBox title</comment>
+            <translation>Hilfe zum %1</translation>
+        </message>
+        <message>
+            <source>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveLoader</name>
         <message>
             <source>Kelvane-Projekt (*.kvn);;Alle Dateien (*)</source>
@@ -849,6 +900,14 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
         </message>
     </context>
     <context>
+        <name>VantorHelp</name>
+        <message>
+            <source>Die Hilfe-Datei %1 kann nicht geöffnet werden.</source>
+            <comment>Label</comment>
+            <translation>Die Hilfe-Datei %1 kann nicht geöffnet werden.</translation>
+        </message>
+    </context>
+    <context>
         <name>VantorInformation</name>
         <message>
             <source>Antriebsregler</source>
@@ -889,6 +948,24 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>Datum</source>
             <comment>Label</comment>
             <translation>Datum</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpabout</name>
+        <message>
+            <source>Info</source>
+            <comment>Window title</comment>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Copyright ©</source>
+            <comment>Label</comment>
+            <translation>Copyright ©</translation>
+        </message>
+        <message>
+            <source>Benutzername: %1&lt;br&gt;Rechnername: %2</source>
+            <comment>Label</comment>
+            <translation>Benutzername: %1&lt;br&gt;Rechnername: %2</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,44 @@
         </message>
     </context>
     <context>
+        <name>HelpViewerUI</name>
+        <message>
+            <source>Zurück</source>
+            <comment>Button</comment>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>Vorwärts</source>
+            <comment>Button</comment>
+            <translation>Forward</translation>
+        </message>
+        <message>
+            <source>Startseite</source>
+            <comment>Button</comment>
+            <translation>Start page</translation>
+        </message>
+        <message>
+            <source>Inhalt</source>
+            <comment>Tab</comment>
+            <translation>Contents</translation>
+        </message>
+        <message>
+            <source>Index</source>
+            <comment>Tab</comment>
+            <translation>Index</translation>
+        </message>
+        <message>
+            <source>Suchbegriff eingeben</source>
+            <comment>Placeholder</comment>
+            <translation>Type a search term</translation>
+        </message>
+        <message>
+            <source>Kelvane-Hilfe</source>
+            <comment>Window title</comment>
+            <translation>Kelvane Help</translation>
+        </message>
+    </context>
+    <context>
         <name>InternetProxyDialog</name>
         <message>
             <source>Keinen Proxy-Server verwenden</source>
@@ -627,6 +665,19 @@ Mirror the load matrix anyway?</translation>
         </message>
     </context>
     <context>
+        <name>OnlineHelp</name>
+        <message>
+            <source>Hilfe zum %1</source>
+            <comment>MessageBox title</comment>
+            <translation>Help on %1</translation>
+        </message>
+        <message>
+            <source>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>The online help was not found in the folder %1. Please reinstall %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveLoader</name>
         <message>
             <source>Kelvane-Projekt (*.kvn);;Alle Dateien (*)</source>
@@ -849,6 +900,14 @@ Use the backup from before the last save?</translation>
         </message>
     </context>
     <context>
+        <name>VantorHelp</name>
+        <message>
+            <source>Die Hilfe-Datei %1 kann nicht geöffnet werden.</source>
+            <comment>Label</comment>
+            <translation>The help file %1 cannot be opened.</translation>
+        </message>
+    </context>
+    <context>
         <name>VantorInformation</name>
         <message>
             <source>Antriebsregler</source>
@@ -889,6 +948,24 @@ Use the backup from before the last save?</translation>
             <source>Datum</source>
             <comment>Label</comment>
             <translation>Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpabout</name>
+        <message>
+            <source>Info</source>
+            <comment>Window title</comment>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>Copyright ©</source>
+            <comment>Label</comment>
+            <translation>Copyright ©</translation>
+        </message>
+        <message>
+            <source>Benutzername: %1&lt;br&gt;Rechnername: %2</source>
+            <comment>Label</comment>
+            <translation>User name: %1&lt;br&gt;Computer name: %2</translation>
         </message>
     </context>
     <context>

@@ -129,6 +129,44 @@
         </message>
     </context>
     <context>
+        <name>HelpViewerUI</name>
+        <message>
+            <source>Zurück</source>
+            <comment>Button</comment>
+            <translation>Précédent</translation>
+        </message>
+        <message>
+            <source>Vorwärts</source>
+            <comment>Button</comment>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Startseite</source>
+            <comment>Button</comment>
+            <translation>Accueil</translation>
+        </message>
+        <message>
+            <source>Inhalt</source>
+            <comment>Tab</comment>
+            <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>Index</source>
+            <comment>Tab</comment>
+            <translation>Index</translation>
+        </message>
+        <message>
+            <source>Suchbegriff eingeben</source>
+            <comment>Placeholder</comment>
+            <translation>Saisir un terme à rechercher</translation>
+        </message>
+        <message>
+            <source>Kelvane-Hilfe</source>
+            <comment>Window title</comment>
+            <translation>Aide de Kelvane</translation>
+        </message>
+    </context>
+    <context>
         <name>InternetProxyDialog</name>
         <message>
             <source>Keinen Proxy-Server verwenden</source>
@@ -627,6 +665,19 @@ Appliquer quand même la symétrie ?</translation>
         </message>
     </context>
     <context>
+        <name>OnlineHelp</name>
+        <message>
+            <source>Hilfe zum %1</source>
+            <comment>MessageBox title</comment>
+            <translation>Aide sur %1</translation>
+        </message>
+        <message>
+            <source>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>L'aide en ligne est introuvable dans le dossier %1. Veuillez réinstaller %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveLoader</name>
         <message>
             <source>Kelvane-Projekt (*.kvn);;Alle Dateien (*)</source>
@@ -849,6 +900,14 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
         </message>
     </context>
     <context>
+        <name>VantorHelp</name>
+        <message>
+            <source>Die Hilfe-Datei %1 kann nicht geöffnet werden.</source>
+            <comment>Label</comment>
+            <translation>Impossible d'ouvrir le fichier d'aide %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>VantorInformation</name>
         <message>
             <source>Antriebsregler</source>
@@ -889,6 +948,24 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>Datum</source>
             <comment>Label</comment>
             <translation>Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>helpabout</name>
+        <message>
+            <source>Info</source>
+            <comment>Window title</comment>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>Copyright ©</source>
+            <comment>Label</comment>
+            <translation>Copyright ©</translation>
+        </message>
+        <message>
+            <source>Benutzername: %1&lt;br&gt;Rechnername: %2</source>
+            <comment>Label</comment>
+            <translation>Nom d'utilisateur : %1&lt;br&gt;Nom de l'ordinateur : %2</translation>
         </message>
     </context>
     <context>
