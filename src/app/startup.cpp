@@ -107,9 +107,9 @@ int runSetupPackageMode(const QString &configPath)
 int kelvaneMain(int argc, char **argv)
 {
     // The update package mode needs no window system, so a first look at the raw
-    // arguments decides which application object to create. Anything else, including
-    // arguments that only parse once Qt has taken its own options (-platform, -style, ...),
-    // goes to the interactive application, which parses them again.
+    // arguments decides which application object to create. Arguments that only parse
+    // once Qt has taken its own options (-platform, -style, ...) go to the interactive
+    // application, which parses them again and may still find the package mode there.
     CommandLine setupLine;
     if (setupLine.parse(rawArguments(argc, argv)) && setupLine.isSetupPackageMode()) {
         QCoreApplication app(argc, argv);
@@ -123,6 +123,8 @@ int kelvaneMain(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(commandLine.errorText()));
         return 1;
     }
+    if (commandLine.isSetupPackageMode())
+        return runSetupPackageMode(commandLine.setupConfigPath());
     int status = 0;
     {
         Startup startup(commandLine);

@@ -21,6 +21,8 @@ private slots:
     void commandLineFiles();
     void processExitsWithoutWindow_data();
     void processExitsWithoutWindow();
+    void packageModeBesideQtOptions_data();
+    void packageModeBesideQtOptions();
 };
 
 namespace {
@@ -97,7 +99,7 @@ void TestStartup::processExitsWithoutWindow_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("absent");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << "offscreen" << "bogus" << "";
-    QTest::newRow("option without value") << QStringList{"-f"} << "offscreen" << "" << "";
+    QTest::newRow("option without value") << QStringList{"-f"} << "offscreen" << "Missing value after '-f'" << "";
     // Qt takes its own options before ours are read: only the unknown one is reported.
     QTest::newRow("Qt's options are Qt's") << QStringList{"-style", "fusion", "--bogus"} << "offscreen" << "bogus"
                                            << "style";
@@ -126,6 +128,45 @@ void TestStartup::processExitsWithoutWindow()
     QVERIFY2(printed.contains(output), qPrintable(printed));
     if (!absent.isEmpty())
         QVERIFY2(!printed.contains(absent), qPrintable(printed));
+}
+
+// The package mode is found also behind or between Qt's own options: the package is
+// written and the process ends without a window.
+void TestStartup::packageModeBesideQtOptions_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("alone") << QStringList() << QStringList();
+    QTest::newRow("Qt option before") << QStringList{"-style", "fusion"} << QStringList();
+    QTest::newRow("Qt option after") << QStringList() << QStringList{"-style", "fusion"};
+    QTest::newRow("Qt options around") << QStringList{"-platform", "offscreen"} << QStringList{"-reverse"};
+}
+
+void TestStartup::packageModeBesideQtOptions()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    QTemporaryDir dir;
+    QVERIFY(TestFixtures::writeBytes(dir.filePath("setup.exe"), QByteArray(100, 's')));
+    QVERIFY(QDir(dir.path()).mkdir("out"));
+    const QString config = dir.filePath("cfg.txt");
+    QVERIFY(TestFixtures::writeBytes(config, ("setupFile=" + dir.filePath("setup.exe") + "\noutputDir="
+                                               + dir.filePath("out") + "\nversion=V 1.4\n")
+                                                  .toUtf8()));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(KELVANE_PROGRAM, before + QStringList{"--create-setup-package", config} + after);
+    const bool ended = process.waitForFinished(30000);
+    if (!ended)
+        process.kill();
+    QVERIFY2(ended, "the program opened its window");
+    const QString printed = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, qPrintable(printed));
+    QVERIFY(QFileInfo(dir.filePath("out/setup.dat")).isFile());
+    QVERIFY(QFileInfo(dir.filePath("out/latest.dat")).isFile());
 }
 
 QTEST_MAIN(TestStartup)
