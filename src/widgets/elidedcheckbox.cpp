@@ -1,5 +1,7 @@
 #include "elidedcheckbox.h"
 
+#include "common/elidedtext.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QStyle>
@@ -27,8 +29,9 @@ void ElidedCheckBox::elide()
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.text = m_fullText;
     const int available = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, qMax(0, available));
+    const QString shown = elideToWidth(this, m_fullText, available);
     QString escaped = shown;
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QCheckBox::setText(escaped);
@@ -39,8 +42,9 @@ QSize ElidedCheckBox::hintFor(const QString &text) const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
+    option.text = text;  // the style leaves room beside a text only when there is one
     const QFontMetrics metrics = fontMetrics();
-    const QSize contents(metrics.horizontalAdvance(text), metrics.height());
+    const QSize contents(fullTextWidth(this, text), metrics.height());
     return style()->sizeFromContents(QStyle::CT_CheckBox, &option, contents, this);
 }
 

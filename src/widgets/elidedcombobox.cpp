@@ -1,5 +1,7 @@
 #include "elidedcombobox.h"
 
+#include "common/elidedtext.h"
+
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -21,12 +23,12 @@ int ElidedComboBox::availableWidth() const
 QString ElidedComboBox::displayText() const
 {
     const QString text = (currentIndex() < 0 && !placeholderText().isEmpty()) ? placeholderText() : currentText();
-    return fontMetrics().elidedText(text, Qt::ElideRight, availableWidth());
+    return elideToWidth(this, text, availableWidth());
 }
 
 bool ElidedComboBox::isTextElided() const
 {
-    return fontMetrics().horizontalAdvance(currentText()) > availableWidth();
+    return fullTextWidth(this, currentText()) > availableWidth();
 }
 
 void ElidedComboBox::paintEvent(QPaintEvent *)

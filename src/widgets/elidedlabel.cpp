@@ -1,5 +1,7 @@
 #include "elidedlabel.h"
 
+#include "common/elidedtext.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -24,7 +26,7 @@ void ElidedLabel::setFullText(const QString &text)
 void ElidedLabel::elide()
 {
     const int available = contentsRect().width() - 2 * margin();
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, qMax(0, available));
+    const QString shown = elideToWidth(this, m_fullText, available);
     QLabel::setText(shown);
     setToolTip(shown != m_fullText ? m_fullText : QString());
 }
@@ -32,7 +34,7 @@ void ElidedLabel::elide()
 int ElidedLabel::hintWidth(const QString &text) const
 {
     const QMargins m = contentsMargins();
-    return m.left() + m.right() + 2 * margin() + fontMetrics().horizontalAdvance(text);
+    return m.left() + m.right() + 2 * margin() + fullTextWidth(this, text);
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -54,6 +56,8 @@ void ElidedLabel::resizeEvent(QResizeEvent *event)
 void ElidedLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         elide();
+        updateGeometry();
+    }
 }
