@@ -1,6 +1,8 @@
 #include "widgets/elidedcheckbox.h"
 #include "widgets/elidedcombobox.h"
 #include "widgets/elidedlabel.h"
+#include "widgets/elidedpushbutton.h"
+#include "widgets/horizontalscrollarea.h"
 #include "widgets/limitedtextedit.h"
 #include "widgets/norvikstyle.h"
 #include "widgets/numericlineedit.h"
@@ -9,6 +11,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
 #include <QMimeData>
 #include <QStyleFactory>
 #include <QStyleOptionTab>
@@ -24,6 +29,10 @@ private slots:
     void elidedLabel();
     void elidedCheckBox();
     void elidedComboBox();
+    void elidedPushButton();
+    void hintedWidthShowsTheWholeText_data();
+    void hintedWidthShowsTheWholeText();
+    void horizontalScrollArea();
     void limitedTyping_data();
     void limitedTyping();
     void limitedPasting_data();
@@ -80,14 +89,14 @@ void TestWidgets::elidedLabel()
     label.resize(full + 40, label.sizeHint().height());
     QCOMPARE(label.text(), text);
     QVERIFY(label.toolTip().isEmpty());
-    QCOMPARE(label.sizeHint().width(), full + label.contentsMargins().left() + label.contentsMargins().right());
+    QVERIFY(label.sizeHint().width() >= full + label.contentsMargins().left() + label.contentsMargins().right());
 
     label.resize(full / 2, label.height());
     QVERIFY(label.text().endsWith(QChar(0x2026)));
     QVERIFY(label.text().size() < text.size());
     QCOMPARE(label.toolTip(), text);
     QCOMPARE(label.fullText(), text);
-    QCOMPARE(label.minimumSizeHint().width(), label.fontMetrics().horizontalAdvance(QChar(0x2026)));
+    QVERIFY(label.minimumSizeHint().width() <= label.fontMetrics().horizontalAdvance(QChar(0x2026)) + 1);
 
     // Widening again restores the text and drops the tool tip.
     label.resize(full + 40, label.height());
@@ -154,6 +163,100 @@ void TestWidgets::elidedComboBox()
     box.resize(200, box.height());
     QCOMPARE(box.displayText(), QString("Wählen"));
     box.grab();  // paints without complaint, placeholder included
+}
+
+void TestWidgets::elidedPushButton()
+{
+    ElidedPushButton button;
+    button.setStyleSheet("QPushButton {font-weight: bold; padding: 4px 12px;}");
+    button.show();
+    button.setFullText("Import & Export");
+    button.resize(button.sizeHint());
+    QCOMPARE(button.text(), QString("Import && Export"));
+    QVERIFY(button.toolTip().isEmpty());
+
+    // Narrower than its text: cut, with the whole text as tool tip; it asks for little.
+    const QString text = "Importer une matrice de charge…";
+    button.setFullText(text);
+    QVERIFY(button.minimumSizeHint().width() < button.sizeHint().width() / 3);
+    QCOMPARE(button.minimumSizeHint().height(), button.sizeHint().height());
+    button.resize(button.sizeHint().width() / 2, button.height());
+    QVERIFY(button.text().endsWith(QChar(0x2026)));
+    QVERIFY(button.text().size() < text.size());
+    QCOMPARE(button.toolTip(), text);
+    button.resize(button.minimumSizeHint());
+    QCOMPARE(button.text(), QString(QChar(0x2026)));
+    button.grab();
+
+    button.resize(button.sizeHint());
+    QCOMPARE(button.text(), text);
+    QVERIFY(button.toolTip().isEmpty());
+}
+
+// A widget given the width it asks for shows its text whole, whatever the fractions of the
+// font's advances.
+void TestWidgets::hintedWidthShowsTheWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"Hubachse", "Premier", "Nach 3 Monaten", "Nach 1 Jahr", "Après 1 an", "After 3 months",
+                             "Maschine 1", "Fahrachse links", "Last-Matrix importieren…",
+                             "Importer une matrice de charge…", "Wägezelle, Übergabe"})
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestWidgets::hintedWidthShowsTheWholeText()
+{
+    QFETCH(QString, text);
+    for (const char *sheet : {"", "* {font-weight: bold;}", "* {font-size: 13px;}"}) {
+        ElidedLabel label;
+        ElidedCheckBox box;
+        ElidedPushButton button;
+        for (QWidget *w : std::initializer_list<QWidget *>{&label, &box, &button}) {
+            w->setStyleSheet(sheet);
+            w->show();
+        }
+        label.setFullText(text);
+        box.setFullText(text);
+        button.setFullText(text);
+        for (QWidget *w : std::initializer_list<QWidget *>{&label, &box, &button})
+            w->resize(w->sizeHint());
+        QCOMPARE(label.text(), text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(button.text(), text);
+    }
+}
+
+// Sideways scrolling only: as tall as the content, narrow as the layout likes.
+void TestWidgets::horizontalScrollArea()
+{
+    HorizontalScrollArea area;
+    auto *content = new QWidget;
+    auto *row = new QHBoxLayout(content);
+    QList<QLabel *> labels;
+    for (int i = 0; i < 6; ++i) {
+        auto *label = new QLabel(QString("Spalte %1 mit Inhalt").arg(i));
+        row->addWidget(label);
+        labels.append(label);
+    }
+    area.setContent(content);
+    area.show();
+    const int contentWidth = content->minimumSizeHint().width();
+    QVERIFY(area.minimumSizeHint().width() < contentWidth / 4);
+
+    area.resize(contentWidth + 50, 300);
+    QCoreApplication::processEvents();
+    QVERIFY(!area.horizontalScrollBar()->isVisible());
+    QCOMPARE(area.minimumHeight(), content->minimumSizeHint().height());
+
+    area.resize(contentWidth / 2, 300);
+    QTRY_VERIFY(area.horizontalScrollBar()->isVisible());
+    QCOMPARE(content->width(), contentWidth);
+    QCOMPARE(area.minimumHeight(), content->minimumSizeHint().height() + area.horizontalScrollBar()->sizeHint().height());
+    QVERIFY(!area.verticalScrollBar()->isVisible());
+
+    // Taller content asks for more height.
+    labels.first()->setText("zwei\nZeilen");
+    QTRY_VERIFY(area.minimumHeight() > labels.last()->sizeHint().height() + area.horizontalScrollBar()->sizeHint().height());
 }
 
 void TestWidgets::limitedTyping_data()
