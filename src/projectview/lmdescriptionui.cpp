@@ -6,6 +6,7 @@
 #include "widgets/limitedtextedit.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 LMDescriptionUI::LMDescriptionUI(QWidget *parent, Mode mode)
     : QDialog(parent)
+    , m_mode(mode)
 {
     if (mode == Panel)
         setWindowFlags(Qt::Widget);
@@ -91,4 +93,14 @@ void LMDescriptionUI::updateOkButtonState()
 {
     if (QPushButton *ok = okButton())
         ok->setEnabled(hasTitle());
+}
+
+void LMDescriptionUI::keyPressEvent(QKeyEvent *event)
+{
+    // As a panel, Return and Escape belong to the dialog around it (OK and Cancel there).
+    if (m_mode == Panel) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -35,7 +35,11 @@ signals:
 public slots:
     void updateOkButtonState();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    Mode m_mode = Dialog;
     QLabel *m_titleLabel = nullptr;
     QLineEdit *m_title = nullptr;
     QLabel *m_descriptionLabel = nullptr;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using Rows = QList<int>;
 
@@ -26,6 +27,8 @@ private slots:
     void informationRows();
     void blankTitleKeepsOkDisabled_data();
     void blankTitleKeepsOkDisabled();
+    void keysInTheTitleField_data();
+    void keysInTheTitleField();
     void mirrorWarning_data();
     void mirrorWarning();
     void loadBarFollowsModel();
@@ -115,6 +118,52 @@ void TestProjectViewUi::blankTitleKeepsOkDisabled()
     QCOMPARE(settingsDialog.okButton()->isEnabled(), enabled);
     settingsDialog.accept();
     QCOMPARE(settingsDialog.result() == QDialog::Accepted, enabled);
+}
+
+// Return in the title field presses OK, Escape cancels, in both dialogs alike.
+void TestProjectViewUi::keysInTheTitleField_data()
+{
+    QTest::addColumn<bool>("settings");  // the slot settings dialog, else the import title dialog
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");  // -1: still open
+    for (bool settings : {false, true}) {
+        const QString name = settings ? "settings dialog, " : "title dialog, ";
+        QTest::newRow(qPrintable(name + "Return")) << settings << "Axis" << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow(qPrintable(name + "Enter")) << settings << "Axis" << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow(qPrintable(name + "Return, blank title")) << settings << " " << int(Qt::Key_Return) << -1;
+        QTest::newRow(qPrintable(name + "Escape")) << settings << "Axis" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+}
+
+void TestProjectViewUi::keysInTheTitleField()
+{
+    QFETCH(bool, settings);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    std::unique_ptr<QDialog> dialog;
+    if (settings)
+        dialog = std::make_unique<LoadMatrixSettingsUI>(false);
+    else
+        dialog = std::make_unique<LMDescriptionUI>();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *title = dialog->findChild<QLineEdit *>();
+    QVERIFY(title);
+    title->setFocus();
+    QTest::keyClicks(title, typed);
+    QTest::keyClick(title, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (result < 0) {
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), 0);
+        return;
+    }
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), result);
+    // Every part of the dialog is still there for the next opening.
+    for (QWidget *child : dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY(!child->isHidden() || child->inherits("VantorInformation"));
 }
 
 void TestProjectViewUi::mirrorWarning_data()
