@@ -25,6 +25,14 @@ int eightyPercent(int extent)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    applyMinimumSize();
+}
+
+void MainWindow::applyMinimumSize()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    // An explicit minimum also keeps the layout from raising it to what the content asks for.
+    setMinimumSize(screen ? kMinimumSize.boundedTo(screen->availableGeometry().size()) : kMinimumSize);
 }
 
 void MainWindow::setCloseHandler(std::function<bool()> handler)
@@ -34,6 +42,7 @@ void MainWindow::setCloseHandler(std::function<bool()> handler)
 
 void MainWindow::restoreWindowGeometry()
 {
+    applyMinimumSize();
     QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
     const QByteArray stored = settings.value(kGeometryKey).toByteArray();
     if (!stored.isEmpty() && restoreGeometry(stored))
@@ -43,7 +52,9 @@ void MainWindow::restoreWindowGeometry()
         return;
     const QRect available = screen->availableGeometry();
     const QSize size = QSize(eightyPercent(available.width()), eightyPercent(available.height()))
-                           .expandedTo(minimumSizeHint());
+                           .expandedTo(minimumSizeHint())
+                           .boundedTo(available.size())
+                           .expandedTo(minimumSize());
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, available));
 }
 

@@ -4,6 +4,7 @@
 #include "loadbar.h"
 #include "loadmatrixsettings.h"
 #include "widgets/elidedlabel.h"
+#include "widgets/elidedpushbutton.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,8 @@ LoadBarUI::LoadBarUI(LoadBar *model, LoadMatrixSettings *settings, QWidget *pare
         const int column = int(i);
         auto *box = new QHBoxLayout;
         box->setSpacing(0);
-        s.load = new QPushButton(this);
+        // Narrow slots cut the button text instead of widening the window.
+        s.load = new ElidedPushButton(this);
         s.load->setObjectName(QStringLiteral("loadButton"));
         s.load->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         s.load->setStyleSheet(slotButtonStyle(i));
@@ -78,7 +80,7 @@ void LoadBarUI::updateVisibility()
 void LoadBarUI::updateUIText()
 {
     for (const SlotButtons &s : m_slots)
-        s.load->setText(tr("Last-Matrix importieren…", "Button"));
+        s.load->setFullText(tr("Last-Matrix importieren…", "Button"));
 }
 
 void LoadBarUI::updateTitle(size_t loadMatrixIndex)

@@ -5,6 +5,7 @@
 #include <vector>
 
 class ElidedLabel;
+class ElidedPushButton;
 class LoadBar;
 class LoadMatrixSettings;
 class QPushButton;
@@ -34,7 +35,7 @@ private:
 
     struct SlotButtons
     {
-        QPushButton *load = nullptr;
+        ElidedPushButton *load = nullptr;
         QPushButton *settings = nullptr;
         ElidedLabel *title = nullptr;
     };

@@ -4,6 +4,7 @@
 #include "titledescription.h"
 #include "vantorinformation.h"
 #include "widgets/elidedlabel.h"
+#include "widgets/horizontalscrollarea.h"
 #include "widgets/limitedtextedit.h"
 
 #include <QGridLayout>
@@ -22,7 +23,6 @@ TitleDescriptionUI::TitleDescriptionUI(TitleDescription *model, QWidget *parent)
     m_titleLabel->setStyleSheet(formLabelStyle());
     m_title = new QLineEdit(this);
     m_title->setMaxLength(TitleDescription::kTitleLimit);
-    m_title->setToolTip(maxLengthToolTip(TitleDescription::kTitleLimit));
     m_title->setStyleSheet(lineEditStyle());
     grid->addWidget(m_titleLabel, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(m_title, 0, 1);
@@ -39,8 +39,13 @@ TitleDescriptionUI::TitleDescriptionUI(TitleDescription *model, QWidget *parent)
     m_slotsLabel = new QLabel(this);
     m_slotsLabel->setStyleSheet(formLabelStyle());
     grid->addWidget(m_slotsLabel, 2, 0, Qt::AlignLeft | Qt::AlignTop);
-    auto *slotGrid = new QGridLayout;
-    grid->addLayout(slotGrid, 2, 1);
+    // Many slots, or long values in narrow columns, scroll sideways instead of widening the
+    // window.
+    auto *slotArea = new HorizontalScrollArea(this);
+    auto *slotContent = new QWidget;
+    auto *slotGrid = new QGridLayout(slotContent);
+    slotGrid->setContentsMargins(0, 0, 0, 4);
+    grid->addWidget(slotArea, 2, 1);
     grid->setRowStretch(1, 1);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(1, 1);
@@ -49,19 +54,20 @@ TitleDescriptionUI::TitleDescriptionUI(TitleDescription *model, QWidget *parent)
     for (size_t i = 0; i < m_columns.size(); ++i) {
         SlotColumn &c = m_columns[i];
         const int column = int(i);
-        c.title = new ElidedLabel(QString(), this);
+        c.title = new ElidedLabel(QString(), slotContent);
         c.title->setStyleSheet(slotLabelStyle(i));
-        c.description = new QLabel(this);
+        c.description = new QLabel(slotContent);
         c.description->setWordWrap(true);
         c.description->setTextFormat(Qt::PlainText);
         c.description->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        c.information = new VantorInformation(this);
+        c.information = new VantorInformation(slotContent);
         slotGrid->addWidget(c.title, 1, column, Qt::AlignLeft | Qt::AlignTop);
         slotGrid->addWidget(c.description, 2, column);
         slotGrid->addWidget(c.information, 3, column, Qt::AlignTop);
         slotGrid->setColumnStretch(column, 1);
     }
     slotGrid->setRowStretch(4, 1);
+    slotArea->setContent(slotContent);
 
     connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (m_model)
@@ -105,6 +111,7 @@ void TitleDescriptionUI::updateUIText()
     m_descriptionLabel->setText(tr("Beschreibung", "Label"));
     m_slotsLabel->setText(tr("Last-Matrizen", "Label"));
     m_title->setPlaceholderText(tr("Hier Bezeichnung einfügen", "Placeholder"));
+    m_title->setToolTip(maxLengthToolTip(TitleDescription::kTitleLimit));
     m_description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
     for (const SlotColumn &c : m_columns)
         c.information->retranslate();

@@ -6,6 +6,8 @@
 #include "project/kelvane.h"
 #include "project/menubarhandler.h"
 #include "projectview/titledescriptionui.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/limitedtextedit.h"
 #include "scriptedprompt.h"
 #include "testfixtures.h"
 
@@ -84,6 +86,7 @@ private slots:
     void exportFromTheMenu();
     void liveLanguageSwitch();
     void firstStartGeometry();
+    void slotTitlesShownWhole();
     void closeHandler_data();
     void closeHandler();
 };
@@ -388,11 +391,14 @@ void TestKelvaneUI::liveLanguageSwitch()
         QString viewer;
         QString comparison;
         QString sample;
+        QString limit;
     };
     const Expected languages[] = {
-        {1, "en_EN", "&File", "Project", "3D load matrix", "Comparison", "Axis over time (ageing)"},
-        {2, "fr_FR", "&Fichier", "Projet", "Matrice de charge 3D", "Comparaison", "Axe au fil du temps (vieillissement)"},
-        {0, "de_DE", "&Datei", "Projekt", "3D-Last-Matrix", "Vergleich", "Achse über die Zeit (Alterung)"},
+        {1, "en_EN", "&File", "Project", "3D load matrix", "Comparison", "Axis over time (ageing)", "max. %1 characters"},
+        {2, "fr_FR", "&Fichier", "Projet", "Matrice de charge 3D", "Comparaison", "Axe au fil du temps (vieillissement)",
+         "%1 caractères max."},
+        {0, "de_DE", "&Datei", "Projekt", "3D-Last-Matrix", "Vergleich", "Achse über die Zeit (Alterung)",
+         "max. %1 Zeichen"},
     };
     MenuBarUI *menu = w.ui->menuBar();
     for (const Expected &e : languages) {
@@ -404,6 +410,12 @@ void TestKelvaneUI::liveLanguageSwitch()
         QCOMPARE(w.caption(1), e.viewer);
         QCOMPARE(w.caption(3), e.comparison);
         QCOMPARE(menu->sampleMenu()->actions().at(0)->text(), e.sample);
+        // The length limits of the project page follow, the title's as the description's
+        // (which follows the posted language change event).
+        QCoreApplication::processEvents();
+        auto *page = qobject_cast<TitleDescriptionUI *>(w.ui->page(KelvaneUI::ProjectTab));
+        QCOMPARE(page->titleEdit()->toolTip(), e.limit.arg(QLocale::system().toString(200)));
+        QCOMPARE(page->descriptionEdit()->toolTip(), e.limit.arg(QLocale::system().toString(10000)));
         QVERIFY(menu->languageActions().at(e.item)->isChecked());
         QCOMPARE(w.ui->versionLabel()->text(), QStringLiteral("  %1  ").arg(kelvaneVersionText()));
         const QString help = menu->helpMenu()->actions().at(0)->text();
@@ -422,8 +434,12 @@ void TestKelvaneUI::firstStartGeometry()
     Window w;
     w.ui->restoreGeometryAndShow();
     const QRect available = w.window->screen()->availableGeometry();
-    const QSize expected =
-        QSize(qRound(available.width() * 0.8), qRound(available.height() * 0.8)).expandedTo(w.window->minimumSizeHint());
+    // The minimum is the one named size, within the screen's free room.
+    QCOMPARE(w.window->minimumSize(), MainWindow::kMinimumSize.boundedTo(available.size()));
+    const QSize expected = QSize(qRound(available.width() * 0.8), qRound(available.height() * 0.8))
+                               .expandedTo(w.window->minimumSizeHint())
+                               .boundedTo(available.size())
+                               .expandedTo(w.window->minimumSize());
     QCOMPARE(w.window->geometry().size(), expected);
     QCOMPARE(w.window->geometry().center(), QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, expected, available).center());
 
@@ -435,6 +451,24 @@ void TestKelvaneUI::firstStartGeometry()
     Window second;
     second.ui->restoreGeometryAndShow();
     QCOMPARE(second.window->geometry().size(), stored.size());
+}
+
+// The slot titles of the project page are cut only when they do not fit.
+void TestKelvaneUI::slotTitlesShownWhole()
+{
+    Window w;
+    w.show();
+    ScriptedPrompt prompt;
+    for (const char *sample : {"Sample fleet comparison.kvn", "Sample aging axis.kvn"}) {
+        w.controller->openSampleProject(samplePath("de", sample));
+        QTest::qWait(50);
+        const auto labels = w.ui->page(KelvaneUI::ProjectTab)->findChildren<ElidedLabel *>();
+        QCOMPARE(labels.size(), 4);
+        for (const ElidedLabel *label : labels) {
+            QVERIFY(!label->fullText().isEmpty());
+            QCOMPARE(label->text(), label->fullText());
+        }
+    }
 }
 
 void TestKelvaneUI::closeHandler_data()

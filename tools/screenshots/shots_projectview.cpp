@@ -1,14 +1,42 @@
-// The slot title dialog and the slot settings dialog for slot 0, as the user meets them.
+// The project tab at the smallest and the largest window, and the slot title dialog and
+// the slot settings dialog for slot 0, as the user meets them.
 #include "shots.h"
 
+#include "app/kelvaneui.h"
+#include "app/mainwindow.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "project/kelvane.h"
 #include "projectview/lmdescriptionui.h"
 #include "projectview/loadmatrixsettings.h"
 #include "projectview/loadmatrixsettingsui.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+// The project tab of two samples at the window's minimum size and filling the screen.
+bool shootProjectTab(const ShotContext &c)
+{
+    bool ok = true;
+    const QSize full = QGuiApplication::primaryScreen()->availableGeometry().size();
+    for (int sample : {0, 1}) {
+        openSample(c, sample);
+        c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
+        resizeWindow(c, QSize());
+        ok = saveGrab(c.window, c, QStringLiteral("project-%1-min-%2.png").arg(sample).arg(c.lang)) && ok;
+        resizeWindow(c, full);
+        ok = saveGrab(c.window, c, QStringLiteral("project-%1-full-%2.png").arg(sample).arg(c.lang)) && ok;
+    }
+    return ok;
+}
+
+} // namespace
+
 bool shootProjectView(const ShotContext &c)
 {
+    bool ok = shootProjectTab(c);
     openSample(c, 1);
     const auto lm = c.controller->loadMatrix(0);
     if (!lm)
@@ -21,7 +49,7 @@ bool shootProjectView(const ShotContext &c)
     titleDialog.setLoadMatrix(lm);
     titleDialog.show();
     settle();
-    bool ok = saveGrab(&titleDialog, c, QStringLiteral("dialog-title-%1.png").arg(c.lang));
+    ok = saveGrab(&titleDialog, c, QStringLiteral("dialog-title-%1.png").arg(c.lang)) && ok;
     titleDialog.hide();
 
     LoadMatrixSettingsUI settingsDialog(false);
