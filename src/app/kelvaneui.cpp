@@ -1,6 +1,7 @@
 #include "kelvaneui.h"
 
 #include "common/versiontext.h"
+#include "comparison/loadmatrixcomparisonui.h"
 #include "mainwindow.h"
 #include "menubarui.h"
 #include "project/kelvane.h"
@@ -155,7 +156,7 @@ QWidget *KelvaneUI::createLimitsPage()
 
 QWidget *KelvaneUI::createComparisonPage()
 {
-    return emptyPage();
+    return new LoadMatrixComparisonUI(m_controller->loadMatrixComparison());
 }
 
 void KelvaneUI::createNewProject()

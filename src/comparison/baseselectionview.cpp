@@ -23,6 +23,7 @@ BaseSelectionView::BaseSelectionView(int columnCount, QWidget *parent)
     m_pTableView->horizontalHeader()->setSortIndicatorShown(true);
     m_pTableView->horizontalHeader()->setSectionsClickable(true);
     m_pTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_pTableView->horizontalHeader()->setStretchLastSection(true);
     m_pTableView->verticalHeader()->hide();
     m_pTableView->setAlternatingRowColors(true);
     m_pTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -128,9 +129,18 @@ void BaseSelectionView::appendRow(size_t torqueIndex, size_t speedIndex, double 
         << valueItem(torqueText(torque), torque) << valueItem(speedText(speed), speed);
     row << values;
     m_pModel->appendRow(row);
+    // Columns grow to show a new value in full; a width the user chose is never reduced.
+    for (int column = TorqueColumn; column < m_pModel->columnCount() - 1; ++column) {
+        const int before = m_pTableView->columnWidth(column);
+        m_pTableView->resizeColumnToContents(column);
+        if (m_pTableView->columnWidth(column) < before)
+            m_pTableView->setColumnWidth(column, before);
+    }
 }
 
 void BaseSelectionView::setHeaders(const QStringList &labels)
 {
     m_pModel->setHorizontalHeaderLabels(labels);
+    // New header texts: every column as wide as its text, the last one takes the rest.
+    m_pTableView->resizeColumnsToContents();
 }

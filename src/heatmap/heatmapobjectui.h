@@ -78,7 +78,7 @@ public:
     explicit HeatMapObjectUI(HeatMapObject *data, QGraphicsItem *parent = nullptr);
     ~HeatMapObjectUI() override;
 
-    HeatMapObject *dataObject() const { return m_pData; }
+    HeatMapObject *dataObject() const { return m_pData.data(); }
 
     // 1. The tool tip of one cell; empty for none.
     virtual QString cellToolTip(int torqueIndex, int speedIndex) const = 0;
@@ -153,7 +153,7 @@ private:
     // The device rectangle of a cell, corners rounded to whole pixels.
     QRect deviceCellRect(const QTransform &transform, int torqueIndex, int speedIndex) const;
 
-    HeatMapObject *m_pData = nullptr;
+    QPointer<HeatMapObject> m_pData;
     HeatMapGeometry m_geometry;
     QTimer *m_pToolTipTimer = nullptr;
     QString m_pendingToolTip;

@@ -3,6 +3,7 @@
 #include "common/rangedsetting.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
+#include "comparison/loadmatrixcomparison.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "platform/projectfilelock.h"
 #include "project/menubarhandler.h"
@@ -88,6 +89,7 @@ void Kelvane::initialize()
     connect(m_pLMSettings, &LoadMatrixSettings::titleDescriptionChanged, m_pTitleDescription,
             &TitleDescription::updateLMTitleDescription);
     m_pLmViewer = new LoadMatrixViewer(m_pLMSettings, count, this);
+    m_pLmComparison = new LoadMatrixComparison(m_pLMSettings, count, this);
     clearSlots();
     emit createNew();
     takeSnapshot();
@@ -105,6 +107,8 @@ void Kelvane::resetProject()
     m_pTitleDescription = nullptr;
     delete m_pLmViewer;
     m_pLmViewer = nullptr;
+    delete m_pLmComparison;
+    m_pLmComparison = nullptr;
     delete m_pLMSettings;
     m_pLMSettings = nullptr;
     clearSlots();
@@ -160,6 +164,8 @@ QJsonObject Kelvane::toJson() const
         document.insert(QStringLiteral("m_pLmViewer"), m_pLmViewer->toJson());
     if (m_pTitleDescription)
         document.insert(QStringLiteral("m_pTitleDescription"), m_pTitleDescription->toJson());
+    if (m_pLmComparison)
+        document.insert(QStringLiteral("m_pLmComparison"), m_pLmComparison->toJson());
     if (m_pLMSettings)
         document.insert(QStringLiteral("m_pLMSettings"), m_pLMSettings->toJson());
     document.insert(QStringLiteral("m_pLmJson"), matrices);
@@ -172,7 +178,7 @@ QJsonObject Kelvane::toJson() const
 
 QJsonObject Kelvane::comparableJson() const
 {
-    if (!m_pLMSettings || !m_pTitleDescription || !m_pLmViewer)
+    if (!m_pLMSettings || !m_pTitleDescription || !m_pLmViewer || !m_pLmComparison)
         return QJsonObject();
     QJsonObject document = toJson();
     document.remove(QStringLiteral("version"));
@@ -192,6 +198,8 @@ void Kelvane::fromJson(const QJsonObject &object)
         m_pLmViewer->fromJson(object.value(QStringLiteral("m_pLmViewer")).toObject());
     if (m_pTitleDescription)
         m_pTitleDescription->fromJson(object.value(QStringLiteral("m_pTitleDescription")).toObject());
+    if (m_pLmComparison)
+        m_pLmComparison->fromJson(object.value(QStringLiteral("m_pLmComparison")).toObject());
 }
 
 // --- Slots -------------------------------------------------------------------------------
@@ -227,6 +235,8 @@ void Kelvane::refreshSlot(size_t loadMatrixIndex)
         m_pLmViewer->setLoadMatrix(lm, loadMatrixIndex);
     if (m_pLoadBar)
         m_pLoadBar->enableSettings(loadMatrixIndex);
+    if (m_pLmComparison)
+        m_pLmComparison->setLoadMatrix(lm, loadMatrixIndex);
     if (m_pLMSettings)
         m_pLMSettings->setLoadMatrix(loadMatrixIndex, lm);
     if (m_pTitleDescription)
@@ -237,6 +247,8 @@ void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
 {
     if (m_pLmViewer)
         m_pLmViewer->setLoadMatrix(loadMatrix(loadMatrixIndex), loadMatrixIndex);
+    if (m_pLmComparison)
+        m_pLmComparison->updateMirrored(loadMatrixIndex);
 }
 
 bool Kelvane::acceptLoadMatrix(const LoadMatrixJson &candidate)
@@ -312,8 +324,7 @@ void Kelvane::editLoadMatrixSettings(size_t loadMatrixIndex)
     request.mirrored = m_pLMSettings->isMirrored(loadMatrixIndex);
     request.title = m_pLMSettings->title(loadMatrixIndex);
     request.description = m_pLMSettings->description(loadMatrixIndex);
-    // The comparison tab reports its marks here once it exists; until then there are none.
-    request.hasComparisonMarks = false;
+    request.hasComparisonMarks = m_pLmComparison && m_pLmComparison->hasMarks(loadMatrixIndex);
     if (!UserPrompt::instance().editLoadMatrixSettings(request))
         return;
     m_pLMSettings->setMirrored(request.mirrored, loadMatrixIndex);
@@ -528,6 +539,8 @@ void Kelvane::changeLanguage(QString languageCode)
         emit m_pTitleDescription->updateUI();
     if (m_pLmViewer)
         m_pLmViewer->updateLanguage();
+    if (m_pLmComparison)
+        m_pLmComparison->retranslate();
     emit updateUI();
 }
 

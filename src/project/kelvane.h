@@ -8,6 +8,7 @@
 #include <vector>
 
 class LoadBar;
+class LoadMatrixComparison;
 class LoadMatrixJson;
 class LoadMatrixSettings;
 class LoadMatrixViewer;
@@ -46,6 +47,7 @@ public:
     TitleDescription *titleDescription() const { return m_pTitleDescription; }
     LoadBar *loadBar() const { return m_pLoadBar; }
     LoadMatrixViewer *loadMatrixViewer() const { return m_pLmViewer; }
+    LoadMatrixComparison *loadMatrixComparison() const { return m_pLmComparison; }
 
     QJsonObject toJson() const;
     void fromJson(const QJsonObject &object);
@@ -104,6 +106,7 @@ private:
     TitleDescription *m_pTitleDescription = nullptr;
     LoadBar *m_pLoadBar = nullptr;
     LoadMatrixViewer *m_pLmViewer = nullptr;
+    LoadMatrixComparison *m_pLmComparison = nullptr;
     bool m_hasLoadMatrix = false;
     bool m_hasSecondLoadMatrix = false;
     QJsonObject m_savedSnapshot;

@@ -32,6 +32,7 @@ const struct
     {"systemranges", shootSystemRanges},
     {"viewer3d", shootViewer3D},
     {"help", shootHelp},
+    {"comparison", shootComparison},
 };
 
 } // namespace

@@ -42,3 +42,4 @@ bool shootSystemRanges(const ShotContext &context);
 bool shootViewer3D(const ShotContext &context);
 // The help viewer, the about box and the pictures of the help pages.
 bool shootHelp(const ShotContext &context);
+bool shootComparison(const ShotContext &context);

@@ -101,6 +101,27 @@
         </message>
     </context>
     <context>
+        <name>HeatMapComparison</name>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Differenz Zeitanteil</source>
+            <comment>Axis title</comment>
+            <translation>Differenz Zeitanteil</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeatMapComparisonUI</name>
+        <message>
+            <source>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;%5 = %6&lt;br&gt;%7 = %8&lt;br&gt;Differenz = %9</source>
+            <comment>Tooltip</comment>
+            <translation>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;%5 = %6&lt;br&gt;%7 = %8&lt;br&gt;Differenz = %9</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -497,6 +518,49 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
             <source>Last-Matrix importieren…</source>
             <comment>Button</comment>
             <translation>Last-Matrix importieren…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixComparisonUI</name>
+        <message>
+            <source>Last-Matrizen vergleichen</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrizen vergleichen</translation>
+        </message>
+        <message>
+            <source>Sie haben zweimal dieselbe Last-Matrix ausgewählt. Wählen Sie für den Vergleich zwei unterschiedliche Last-Matrizen.</source>
+            <comment>MessageBox text</comment>
+            <translation>Sie haben zweimal dieselbe Last-Matrix ausgewählt. Wählen Sie für den Vergleich zwei unterschiedliche Last-Matrizen.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix 1</source>
+            <comment>Label</comment>
+            <translation>Last-Matrix 1</translation>
+        </message>
+        <message>
+            <source>Last-Matrix 2</source>
+            <comment>Label</comment>
+            <translation>Last-Matrix 2</translation>
+        </message>
+        <message>
+            <source>Markierungen zurücksetzen</source>
+            <comment>Button</comment>
+            <translation>Markierungen zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Markierte Elemente</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Hier Beschreibung einfügen</translation>
         </message>
     </context>
     <context>

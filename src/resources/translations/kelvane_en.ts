@@ -101,6 +101,27 @@
         </message>
     </context>
     <context>
+        <name>HeatMapComparison</name>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Differenz Zeitanteil</source>
+            <comment>Axis title</comment>
+            <translation>Difference in time share</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeatMapComparisonUI</name>
+        <message>
+            <source>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;%5 = %6&lt;br&gt;%7 = %8&lt;br&gt;Differenz = %9</source>
+            <comment>Tooltip</comment>
+            <translation>Torque %1 = %2&lt;br&gt;Speed %3 = %4&lt;br&gt;%5 = %6&lt;br&gt;%7 = %8&lt;br&gt;Difference = %9</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -497,6 +518,49 @@ The file may have been moved, renamed or deleted, or the drive is not available.
             <source>Last-Matrix importieren…</source>
             <comment>Button</comment>
             <translation>Import load matrix…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixComparisonUI</name>
+        <message>
+            <source>Last-Matrizen vergleichen</source>
+            <comment>MessageBox title</comment>
+            <translation>Compare load matrices</translation>
+        </message>
+        <message>
+            <source>Sie haben zweimal dieselbe Last-Matrix ausgewählt. Wählen Sie für den Vergleich zwei unterschiedliche Last-Matrizen.</source>
+            <comment>MessageBox text</comment>
+            <translation>You have selected the same load matrix twice. Select two different load matrices for the comparison.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix 1</source>
+            <comment>Label</comment>
+            <translation>Load matrix 1</translation>
+        </message>
+        <message>
+            <source>Last-Matrix 2</source>
+            <comment>Label</comment>
+            <translation>Load matrix 2</translation>
+        </message>
+        <message>
+            <source>Markierungen zurücksetzen</source>
+            <comment>Button</comment>
+            <translation>Clear marks</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Marked cells</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Enter the description here</translation>
         </message>
     </context>
     <context>

@@ -101,6 +101,27 @@
         </message>
     </context>
     <context>
+        <name>HeatMapComparison</name>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Axis title</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>Differenz Zeitanteil</source>
+            <comment>Axis title</comment>
+            <translation>Différence de part de temps</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeatMapComparisonUI</name>
+        <message>
+            <source>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;%5 = %6&lt;br&gt;%7 = %8&lt;br&gt;Differenz = %9</source>
+            <comment>Tooltip</comment>
+            <translation>Couple %1 = %2&lt;br&gt;Vitesse %3 = %4&lt;br&gt;%5 = %6&lt;br&gt;%7 = %8&lt;br&gt;Différence = %9</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -497,6 +518,49 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
             <source>Last-Matrix importieren…</source>
             <comment>Button</comment>
             <translation>Importer une matrice de charge…</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixComparisonUI</name>
+        <message>
+            <source>Last-Matrizen vergleichen</source>
+            <comment>MessageBox title</comment>
+            <translation>Comparer des matrices de charge</translation>
+        </message>
+        <message>
+            <source>Sie haben zweimal dieselbe Last-Matrix ausgewählt. Wählen Sie für den Vergleich zwei unterschiedliche Last-Matrizen.</source>
+            <comment>MessageBox text</comment>
+            <translation>Vous avez sélectionné deux fois la même matrice de charge. Sélectionnez deux matrices de charge différentes pour la comparaison.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix 1</source>
+            <comment>Label</comment>
+            <translation>Matrice de charge 1</translation>
+        </message>
+        <message>
+            <source>Last-Matrix 2</source>
+            <comment>Label</comment>
+            <translation>Matrice de charge 2</translation>
+        </message>
+        <message>
+            <source>Markierungen zurücksetzen</source>
+            <comment>Button</comment>
+            <translation>Effacer les marques</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Cellules marquées</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Saisir la description ici</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,413 @@
+#include "loadmatrixcomparisonui.h"
+
+#include "common/userprompt.h"
+#include "common/utilities.h"
+#include "comparisonselectionview.h"
+#include "heatmap/heatmapcomparison.h"
+#include "heatmap/heatmapcomparisonui.h"
+#include "heatmap/heatmapview.h"
+#include "loadmatrixcomparison.h"
+#include "projectview/loadmatrixsettings.h"
+#include "widgets/elidedcombobox.h"
+#include "widgets/limitedtextedit.h"
+
+#include <QFrame>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kSelector1Name[] = "Selector1Frame";
+const char kSelector2Name[] = "Selector2Frame";
+
+// A part of a pair page: a label above its content, which takes the height.
+QWidget *labelledPart(QLabel *label, QWidget *content)
+{
+    auto *part = new QWidget;
+    auto *layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label, 0);
+    layout->addWidget(content, 1);
+    return part;
+}
+
+QLabel *formLabel()
+{
+    auto *label = new QLabel;
+    label->setStyleSheet(formLabelStyle());
+    return label;
+}
+
+} // namespace
+
+LoadMatrixComparisonUI::LoadMatrixComparisonUI(LoadMatrixComparison *model, QWidget *parent)
+    : QWidget(parent)
+    , m_pModel(model)
+    , m_slotCount(model->slotCount())
+    , m_pairs(model->slotCount() * model->slotCount())
+{
+    setProperty("HelpId", QStringLiteral("ComparisonTab"));
+    m_pLeftStack = new QStackedWidget;
+    m_pRightStack = new QStackedWidget;
+    for (size_t i = 0; i < m_slotCount; ++i) {
+        for (size_t j = 0; j < m_slotCount; ++j) {
+            if (i == j) {
+                m_pLeftStack->addWidget(new QWidget);
+                m_pRightStack->addWidget(new QWidget);
+                continue;
+            }
+            Pair &p = *pair(i, j);
+            p.scene = new QGraphicsScene(this);
+            p.view = new HeatMapView(p.scene);
+            p.view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            m_pLeftStack->addWidget(p.view);
+            m_pRightStack->addWidget(createPairPage(i, j));
+        }
+    }
+
+    m_pSelectorFrame1 = createSelectorFrame(QString::fromLatin1(kSelector1Name), m_pSelectorLabel1, m_pSelector1);
+    m_pSelectorFrame2 = createSelectorFrame(QString::fromLatin1(kSelector2Name), m_pSelectorLabel2, m_pSelector2);
+    m_pResetButton = new QPushButton;
+
+    auto *right = new QWidget;
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_pSelectorFrame1);
+    rightLayout->addWidget(m_pSelectorFrame2);
+    rightLayout->addWidget(m_pResetButton);
+    rightLayout->addWidget(m_pRightStack, 1);
+
+    m_pSplitter = new QSplitter(Qt::Horizontal);
+    m_pSplitter->setChildrenCollapsible(false);
+    m_pSplitter->addWidget(m_pLeftStack);
+    m_pSplitter->addWidget(right);
+    m_pSplitter->setStretchFactor(0, 1);
+    m_pSplitter->setStretchFactor(1, 0);
+    // The heat map takes what the window gains; the right side keeps room for the table's
+    // four columns and never gets narrower than the selectors and three of them need. (The
+    // sizes stay below any real width, so the splitter keeps the right one when it grows.)
+    const int line = fontMetrics().height();
+    m_pSplitter->setSizes({line * 30, line * 26});
+    right->setMinimumWidth(line * 21);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(m_pSplitter);
+
+    connect(m_pSelector1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        restyleFrames();
+        m_pModel->setLmSelector1Index(index);
+    });
+    connect(m_pSelector2, &QComboBox::currentIndexChanged, this, [this](int index) {
+        restyleFrames();
+        m_pModel->setLmSelector2Index(index);
+    });
+    connect(m_pResetButton, &QPushButton::clicked, m_pModel, &LoadMatrixComparison::resetMarked);
+
+    connect(model, &LoadMatrixComparison::graphAdded, this, &LoadMatrixComparisonUI::updateGraph);
+    connect(model, &LoadMatrixComparison::addLM, this, &LoadMatrixComparisonUI::addLoadMatrix);
+    connect(model, &LoadMatrixComparison::changeView, this, [this](size_t index) { changeView(int(index)); });
+    connect(model, &LoadMatrixComparison::showErrorPopUp, this, &LoadMatrixComparisonUI::showErrorPopUp);
+    connect(model, &LoadMatrixComparison::descriptionChanged, this, &LoadMatrixComparisonUI::updateDescription);
+    connect(model, &LoadMatrixComparison::updateLMSelectors, this, &LoadMatrixComparisonUI::updateLMSelectors);
+    connect(model, &LoadMatrixComparison::addCheckedViewRow, this, &LoadMatrixComparisonUI::addCheckedViewRow);
+    connect(model, &LoadMatrixComparison::removeCheckedViewRow, this,
+            &LoadMatrixComparisonUI::removeCheckedViewRow);
+    connect(model, &LoadMatrixComparison::updateUI, this, &LoadMatrixComparisonUI::retranslate);
+    if (LoadMatrixSettings *settings = model->loadMatrixSettings())
+        connect(settings, &LoadMatrixSettings::titleDescriptionChanged, this,
+                &LoadMatrixComparisonUI::updateLMSelectorText);
+
+    restyleFrames();
+    setTabOrder();
+    retranslate();
+
+    // A view made for a project that holds load matrices already.
+    for (size_t i = 0; i < m_slotCount; ++i) {
+        if (m_pModel->loadMatrix(i))
+            addLoadMatrix(i);
+    }
+    for (size_t i = 0; i < m_slotCount; ++i) {
+        for (size_t j = 0; j < m_slotCount; ++j) {
+            if (m_pModel->heatMap(i, j))
+                updateGraph(i, j);
+        }
+    }
+    updateLMSelectors();
+}
+
+LoadMatrixComparisonUI::~LoadMatrixComparisonUI()
+{
+    // The items refer to the model's heat maps: they go before the model may.
+    for (Pair &p : m_pairs) {
+        delete p.item;
+        p.item = nullptr;
+    }
+}
+
+const LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::pair(size_t index1, size_t index2) const
+{
+    if (index1 >= m_slotCount || index2 >= m_slotCount || index1 == index2)
+        return nullptr;
+    return &m_pairs[index1 * m_slotCount + index2];
+}
+
+LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::pair(size_t index1, size_t index2)
+{
+    return const_cast<Pair *>(std::as_const(*this).pair(index1, index2));
+}
+
+HeatMapView *LoadMatrixComparisonUI::heatMapView(size_t index1, size_t index2) const
+{
+    const Pair *p = pair(index1, index2);
+    return p ? p->view : nullptr;
+}
+
+HeatMapComparisonUI *LoadMatrixComparisonUI::heatMapItem(size_t index1, size_t index2) const
+{
+    const Pair *p = pair(index1, index2);
+    return p ? p->item : nullptr;
+}
+
+ComparisonSelectionView *LoadMatrixComparisonUI::selectionView(size_t index1, size_t index2) const
+{
+    const Pair *p = pair(index1, index2);
+    return p ? p->table : nullptr;
+}
+
+LimitedTextEdit *LoadMatrixComparisonUI::descriptionEdit(size_t index1, size_t index2) const
+{
+    const Pair *p = pair(index1, index2);
+    return p ? p->description : nullptr;
+}
+
+QSplitter *LoadMatrixComparisonUI::pairSplitter(size_t index1, size_t index2) const
+{
+    const Pair *p = pair(index1, index2);
+    return p ? p->splitter : nullptr;
+}
+
+QString LoadMatrixComparisonUI::slotTitle(size_t loadMatrixIndex) const
+{
+    LoadMatrixSettings *settings = m_pModel->loadMatrixSettings();
+    return settings ? settings->title(loadMatrixIndex) : QString();
+}
+
+// --- Construction ------------------------------------------------------------------------
+
+QFrame *LoadMatrixComparisonUI::createSelectorFrame(const QString &objectName, QLabel *&label,
+                                                    ElidedComboBox *&comboBox)
+{
+    auto *frame = new QFrame;
+    frame->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(frame);
+    label = formLabel();
+    comboBox = new ElidedComboBox;
+    comboBox->setStyleSheet(largeComboBoxStyle());
+    comboBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(label);
+    layout->addWidget(comboBox);
+    return frame;
+}
+
+QWidget *LoadMatrixComparisonUI::createPairPage(size_t index1, size_t index2)
+{
+    Pair &p = *pair(index1, index2);
+    p.tableLabel = formLabel();
+    p.table = new ComparisonSelectionView;
+    p.descriptionLabel = formLabel();
+    p.description = new LimitedTextEdit(LoadMatrixComparison::kDescriptionLimit);
+    p.description->setAcceptRichText(false);
+    p.description->setStyleSheet(textEditStyle());
+    p.description->setToolTip(maxLengthToolTip(LoadMatrixComparison::kDescriptionLimit));
+    connect(p.description, &QTextEdit::textChanged, this, [this, index1, index2] {
+        if (const Pair *q = pair(index1, index2))
+            m_pModel->setDescription(index1, index2, q->description->toPlainText());
+    });
+
+    p.splitter = new QSplitter(Qt::Vertical);
+    p.splitter->setChildrenCollapsible(false);
+    p.splitter->addWidget(labelledPart(p.tableLabel, p.table));
+    p.splitter->addWidget(labelledPart(p.descriptionLabel, p.description));
+    p.splitter->setStretchFactor(0, 1);
+    p.splitter->setStretchFactor(1, 1);
+    p.splitter->setSizes({2000, 1000});
+    QSplitter *splitter = p.splitter;
+    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] { followSplitter(splitter); });
+    return p.splitter;
+}
+
+void LoadMatrixComparisonUI::setTabOrder()
+{
+    QWidget *previous = m_pSelector1;
+    auto chain = [&previous](QWidget *next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(m_pSelector2);
+    chain(m_pResetButton);
+    for (size_t i = 0; i < m_slotCount; ++i) {
+        for (size_t j = 0; j < m_slotCount; ++j) {
+            if (Pair *p = pair(i, j)) {
+                chain(p->table);
+                chain(p->description);
+            }
+        }
+    }
+}
+
+void LoadMatrixComparisonUI::followSplitter(QSplitter *moved)
+{
+    const QList<int> sizes = moved->sizes();
+    for (Pair &p : m_pairs) {
+        if (p.splitter && p.splitter != moved)
+            p.splitter->setSizes(sizes);
+    }
+}
+
+void LoadMatrixComparisonUI::restyleFrames()
+{
+    const int index1 = m_pSelector1->currentIndex();
+    const int index2 = m_pSelector2->currentIndex();
+    m_pSelectorFrame1->setStyleSheet(slotFrameStyle(QString::fromLatin1(kSelector1Name), index1 < 0 ? 0 : size_t(index1)));
+    m_pSelectorFrame2->setStyleSheet(slotFrameStyle(QString::fromLatin1(kSelector2Name), index2 < 0 ? 0 : size_t(index2)));
+}
+
+// --- Model signals -----------------------------------------------------------------------
+
+void LoadMatrixComparisonUI::updateGraph(size_t index1, size_t index2)
+{
+    Pair *p = pair(index1, index2);
+    if (!p)
+        return;
+    if (p->item) {
+        p->scene->removeItem(p->item);
+        delete p->item;
+        p->item = nullptr;
+        p->table->clear();
+    }
+    const QString title1 = slotTitle(index1);
+    const QString title2 = slotTitle(index2);
+    p->table->setTitles(title1, title2);
+    HeatMapComparison *data = m_pModel->heatMap(index1, index2);
+    if (!data)
+        return;
+    p->item = new HeatMapComparisonUI(data);
+    p->item->setTitles(title1, title2);
+    connect(p->item, &HeatMapComparisonUI::cellClicked, m_pModel, &LoadMatrixComparison::handleCellClick);
+    p->scene->addItem(p->item);
+    p->view->setMinimumSize(p->item->preferredSize(p->view->font()));
+    connect(p->view, &HeatMapView::wasResized, p->item, &HeatMapObjectUI::resize);
+    QResizeEvent event(p->view->size(), p->view->size());
+    p->item->resize(&event);
+}
+
+void LoadMatrixComparisonUI::addLoadMatrix(size_t loadMatrixIndex)
+{
+    const QString title = slotTitle(loadMatrixIndex);
+    const QColor background = blendColor(0.5, Qt::white, slotColor(loadMatrixIndex));
+    for (ElidedComboBox *combo : {m_pSelector1, m_pSelector2}) {
+        combo->addItem(title);
+        combo->setItemData(combo->count() - 1, background, Qt::BackgroundRole);
+    }
+    if (m_pSelector1->currentIndex() == m_pSelector2->currentIndex())
+        m_pSelector2->setCurrentIndex(int(loadMatrixIndex));
+}
+
+void LoadMatrixComparisonUI::changeView(int index)
+{
+    if (index < 0 || index >= m_pLeftStack->count())
+        return;
+    m_pLeftStack->setCurrentIndex(index);
+    m_pRightStack->setCurrentIndex(index);
+}
+
+void LoadMatrixComparisonUI::showErrorPopUp()
+{
+    if (!isVisible())
+        return;
+    UserPrompt::ask(UserPrompt::Icon::Warning, tr("Last-Matrizen vergleichen", "MessageBox title"),
+                    tr("Sie haben zweimal dieselbe Last-Matrix ausgewählt. Wählen Sie für den Vergleich zwei "
+                       "unterschiedliche Last-Matrizen.",
+                       "MessageBox text"),
+                    UserPrompt::Ok, UserPrompt::Ok);
+}
+
+void LoadMatrixComparisonUI::updateDescription(size_t index1, size_t index2)
+{
+    if (Pair *p = pair(index1, index2))
+        p->description->setPlainText(m_pModel->description(index1, index2));
+}
+
+void LoadMatrixComparisonUI::updateLMSelectors()
+{
+    const int index1 = int(m_pModel->selector1Index());
+    const int index2 = int(m_pModel->selector2Index());
+    {
+        // Both at once: an intermediate state of two equal selectors is no choice of the user.
+        const QSignalBlocker block1(m_pSelector1);
+        const QSignalBlocker block2(m_pSelector2);
+        if (index1 < m_pSelector1->count())
+            m_pSelector1->setCurrentIndex(index1);
+        if (index2 < m_pSelector2->count())
+            m_pSelector2->setCurrentIndex(index2);
+    }
+    restyleFrames();
+    changeView(index1 * int(m_slotCount) + index2);
+}
+
+void LoadMatrixComparisonUI::updateLMSelectorText(size_t loadMatrixIndex)
+{
+    const QString title = slotTitle(loadMatrixIndex);
+    for (ElidedComboBox *combo : {m_pSelector1, m_pSelector2}) {
+        if (int(loadMatrixIndex) < combo->count())
+            combo->setItemText(int(loadMatrixIndex), title);
+    }
+    for (size_t other = 0; other < m_slotCount; ++other) {
+        for (const auto &[i, j] : {std::make_pair(loadMatrixIndex, other), std::make_pair(other, loadMatrixIndex)}) {
+            Pair *p = pair(i, j);
+            if (!p)
+                continue;
+            p->table->setTitles(slotTitle(i), slotTitle(j));
+            if (p->item) {
+                p->item->setTitles(slotTitle(i), slotTitle(j));
+                p->item->update();
+            }
+        }
+    }
+}
+
+void LoadMatrixComparisonUI::addCheckedViewRow(size_t index1, size_t index2, size_t torqueIndex, size_t speedIndex,
+                                               double torque, double speed, double value1, double value2)
+{
+    if (Pair *p = pair(index1, index2))
+        p->table->addRow(torqueIndex, speedIndex, torque, speed, value1, value2);
+}
+
+void LoadMatrixComparisonUI::removeCheckedViewRow(size_t index1, size_t index2, size_t torqueIndex, size_t speedIndex)
+{
+    if (Pair *p = pair(index1, index2))
+        p->table->removeRow(torqueIndex, speedIndex);
+}
+
+void LoadMatrixComparisonUI::retranslate()
+{
+    m_pSelectorLabel1->setText(tr("Last-Matrix\u00A0" "1", "Label"));
+    m_pSelectorLabel2->setText(tr("Last-Matrix\u00A0" "2", "Label"));
+    m_pResetButton->setText(tr("Markierungen zurücksetzen", "Button"));
+    for (Pair &p : m_pairs) {
+        if (!p.table)
+            continue;
+        p.tableLabel->setText(tr("Markierte Elemente", "Label"));
+        p.descriptionLabel->setText(tr("Beschreibung", "Label"));
+        p.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
+        p.table->retranslate();
+        p.scene->update();
+    }
+}

@@ -1,0 +1,104 @@
+#include "heatmapcomparison.h"
+
+#include "loadmatrix/loadmatrixjson.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int columns(const RescaledMatrix &cells)
+{
+    return cells.empty() ? 0 : int(cells.front().size());
+}
+
+} // namespace
+
+HeatMapComparison::HeatMapComparison(const QSharedPointer<LoadMatrixJson> &first,
+                                     const QSharedPointer<LoadMatrixJson> &second, const QColor &positiveColor,
+                                     const QColor &negativeColor, QObject *parent)
+    : HeatMapObject(first, positiveColor, parent)
+    , m_pLmJson2(second)
+    , m_pRescaler(QSharedPointer<Rescaler>::create(QList<QSharedPointer<LoadMatrixJson>>{first, second}))
+    , m_secondColor(negativeColor)
+{
+    update();
+}
+
+int HeatMapComparison::torqueCount() const
+{
+    if (!getLmJson())
+        return kMaxTorqueBuckets;
+    if (!m_pLmJson2)
+        return HeatMapObject::torqueCount();
+    const int rows = int(std::min(m_rescaled1.size(), m_rescaled2.size()));
+    return std::min(rows, int(kMaxTorqueBuckets));
+}
+
+int HeatMapComparison::speedCount() const
+{
+    if (!getLmJson())
+        return kMaxSpeedBuckets;
+    if (!m_pLmJson2)
+        return HeatMapObject::speedCount();
+    return std::min({columns(m_rescaled1), columns(m_rescaled2), int(kMaxSpeedBuckets)});
+}
+
+void HeatMapComparison::update()
+{
+    if (!m_pRescaler || !getLmJson() || !m_pLmJson2)
+        return;
+    m_rescaled1 = m_pRescaler->rescale(getLmJson());
+    m_rescaled2 = m_pRescaler->rescale(m_pLmJson2);
+}
+
+void HeatMapComparison::refresh()
+{
+    update();
+    emit dataUpdated();
+}
+
+double HeatMapComparison::share(const RescaledMatrix &cells, const QSharedPointer<LoadMatrixJson> &matrix,
+                                int torqueIndex, int speedIndex)
+{
+    if (!matrix || torqueIndex < 0 || speedIndex < 0 || size_t(torqueIndex) >= cells.size()
+        || size_t(speedIndex) >= cells[size_t(torqueIndex)].size())
+        return 0.0;
+    const double total = matrix->totalSeconds();
+    if (!(total > 0.0))
+        return 0.0;
+    const double value = cells[size_t(torqueIndex)][size_t(speedIndex)] / total;
+    return std::isfinite(value) ? value : 0.0;
+}
+
+double HeatMapComparison::share1(int torqueIndex, int speedIndex) const
+{
+    return share(m_rescaled1, getLmJson(), torqueIndex, speedIndex);
+}
+
+double HeatMapComparison::share2(int torqueIndex, int speedIndex) const
+{
+    return share(m_rescaled2, m_pLmJson2, torqueIndex, speedIndex);
+}
+
+double HeatMapComparison::difference(int torqueIndex, int speedIndex) const
+{
+    return share1(torqueIndex, speedIndex) - share2(torqueIndex, speedIndex);
+}
+
+double HeatMapComparison::torqueAt(int torqueIndex) const
+{
+    const QSharedPointer<LoadMatrixJson> reference = m_pRescaler ? m_pRescaler->getTorqueReference() : nullptr;
+    return reference ? reference->torqueAverage(torqueIndex) : 0.0;
+}
+
+double HeatMapComparison::speedAt(int speedIndex) const
+{
+    const QSharedPointer<LoadMatrixJson> reference = m_pRescaler ? m_pRescaler->getSpeedReference() : nullptr;
+    return reference ? reference->speedAverage(speedIndex) : 0.0;
+}
+
+QString HeatMapComparison::legendTitle()
+{
+    return tr("%1 [%2]", "Axis title").arg(tr("Differenz Zeitanteil", "Axis title"), QStringLiteral("%"));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "heatmapobject.h"
+#include "loadmatrix/rescaler.h"
+
+#include <QSharedPointer>
+
+// The data of a comparison heat map: two load matrices resampled onto their common grid
+// and turned into shares of their own total run time. The main colour stands for cells
+// where the first spends a larger share of its time, the second colour for cells where the
+// second does.
+//
+// The bucket counts are those of the two resampled results (the smaller of each), so the
+// grid, the hit testing, the marks and the tables agree with what is drawn.
+class HeatMapComparison : public HeatMapObject
+{
+    Q_OBJECT
+public:
+    HeatMapComparison(const QSharedPointer<LoadMatrixJson> &first, const QSharedPointer<LoadMatrixJson> &second,
+                      const QColor &positiveColor, const QColor &negativeColor, QObject *parent = nullptr);
+
+    QSharedPointer<LoadMatrixJson> getLmJson2() const { return m_pLmJson2; }
+    QSharedPointer<Rescaler> getRescaler() const { return m_pRescaler; }
+    QColor secondColor() const { return m_secondColor; }
+
+    int torqueCount() const override;
+    int speedCount() const override;
+
+    // Resamples both load matrices again (when both are there).
+    void update();
+    // update(), then dataUpdated: for a change of the matrices' cells (mirroring).
+    void refresh();
+
+    // Share of the cell in the first / second load matrix's total run time (a fraction; 0
+    // when the total is not positive or the cell is off the grid), and their difference.
+    double share1(int torqueIndex, int speedIndex) const;
+    double share2(int torqueIndex, int speedIndex) const;
+    double difference(int torqueIndex, int speedIndex) const;
+
+    // The cell's torque ("t-average" times the reference torque) and speed ("n-average") on
+    // the common grid; 0 off the grid.
+    double torqueAt(int torqueIndex) const;
+    double speedAt(int speedIndex) const;
+
+    // "Differenz Zeitanteil [%]".
+    static QString legendTitle();
+
+private:
+    static double share(const RescaledMatrix &cells, const QSharedPointer<LoadMatrixJson> &matrix, int torqueIndex,
+                        int speedIndex);
+
+    QSharedPointer<LoadMatrixJson> m_pLmJson2;
+    QSharedPointer<Rescaler> m_pRescaler;
+    QColor m_secondColor;
+    RescaledMatrix m_rescaled1;
+    RescaledMatrix m_rescaled2;
+};
