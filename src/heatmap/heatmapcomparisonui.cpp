@@ -99,12 +99,21 @@ void HeatMapComparisonUI::paint(QPainter *painter, const QStyleOptionGraphicsIte
     const int m = g.legendSteps;
     const QRectF band = g.legendLabelBand;
     const double step = g.speedCount * g.cellSize / (2.0 * m);
+    const QStringList labels = legendLabels(largest, m);
     for (int k = -m; k <= m; ++k) {
-        const double value = -(double(k) / m) * largest * 100.0;
         const QRectF rect(band.left(), band.top() - 10.0 + step * (m + k), band.width(), 20.0);
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, fixedNumber(value, 1));
+        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, labels.at(k + m));
     }
     drawLegendTitle(painter, HeatMapComparison::legendTitle());
+}
+
+QStringList HeatMapComparisonUI::legendLabels(double largest, int steps)
+{
+    const int m = std::max(steps, 1);
+    QStringList labels;
+    for (int k = -m; k <= m; ++k)
+        labels << fixedNumber(-(double(k) / m) * largest * 100.0, 1);
+    return labels;
 }
 
 QString HeatMapComparisonUI::cellToolTip(int torqueIndex, int speedIndex) const

@@ -26,6 +26,8 @@ public:
 
     // The colour of a cell for difference d and the largest absolute difference g.
     static QColor cellColor(double d, double g, const QColor &positive, const QColor &negative);
+    // The legend texts from top (+100 g) to bottom (-100 g) for `steps` steps each way.
+    static QStringList legendLabels(double largest, int steps);
 
 signals:
     void cellClicked(size_t torqueIndex, size_t speedIndex, HeatMapComparison *data);
