@@ -4,6 +4,8 @@
 #include "help/helpaboutui.h"
 #include "help/onlinehelp.h"
 #include "project/menubarhandler.h"
+#include "webupdate/webupdater.h"
+#include "webupdate/webupdaterdialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -184,5 +186,13 @@ void MenuBarUI::showHelpAboutUI()
 
 void MenuBarUI::showWebUpdateUI()
 {
-    // The update dialog arrives with the web update.
+    // One update dialog at a time: an open one comes to the front instead.
+    if (auto *open = qobject_cast<QWidget *>(WebUpdater::instance()->openDialog())) {
+        open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    WebUpdaterDialog dialog(m_mainWindow);
+    dialog.exec();
 }

@@ -5,6 +5,8 @@
 #include "mainwindow.h"
 #include "project/kelvane.h"
 #include "webupdate/filecomposer.h"
+#include "webupdate/webupdater.h"
+#include "webupdate/webupdaterdialog.h"
 #include "widgetprompt.h"
 #include "widgets/norvikstyle.h"
 
@@ -68,6 +70,9 @@ void Startup::begin()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon")));
     QApplication::instance()->installEventFilter(OnlineHelp::instance());  // F1
 
+    // The check at start (made by the controller) opens the update dialog when it finds a
+    // newer version.
+    connect(WebUpdater::instance(), &WebUpdater::updateFoundAtStartup, this, &WebUpdaterDialog::showForStartupCheck);
     m_controller = std::make_unique<Kelvane>();
     QApplication::processEvents();
     m_ui = new KelvaneUI(m_controller.get());

@@ -4,6 +4,7 @@
 #include "projectview/lmdescriptionui.h"
 #include "projectview/loadmatrixsettingsui.h"
 #include "systemranges/gearratioui.h"
+#include "webupdate/internetproxydialog.h"
 #include "widgets/numericlineedit.h"
 
 #include <QFileDialog>
@@ -94,4 +95,10 @@ bool WidgetPrompt::confirmGearRatio(GearRatioRequest &request)
         return false;
     request.ratio = dialog.ratio();
     return true;
+}
+
+bool WidgetPrompt::editProxySettings()
+{
+    InternetProxyDialog dialog(dialogParent());
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -12,5 +12,6 @@ public:
     QString saveFile(const FileRequest &request) override;
     bool editLoadMatrixTitle(TitleRequest &request) override;
     bool editLoadMatrixSettings(SettingsRequest &request) override;
+    bool editProxySettings() override;
     bool confirmGearRatio(GearRatioRequest &request) override;
 };

@@ -53,6 +53,12 @@ UserPrompt *s_installed = nullptr;
 
 UserPrompt::~UserPrompt() = default;
 
+bool UserPrompt::editProxySettings()
+{
+    qWarning() << "Proxy settings dialog declined";
+    return false;
+}
+
 UserPrompt &UserPrompt::instance()
 {
     if (s_installed)

@@ -82,6 +82,9 @@ public:
     // The settings dialog of a filled slot (mirroring, title, description). True when
     // accepted.
     virtual bool editLoadMatrixSettings(SettingsRequest &request) = 0;
+    // The proxy settings dialog of the web update, which stores what it shows on OK. True
+    // when accepted. Declines (and logs) unless a prompt implements it.
+    virtual bool editProxySettings();
     // The "Alternative Getriebeübersetzung" dialog. True when a ratio was confirmed.
     virtual bool confirmGearRatio(GearRatioRequest &request) = 0;
 

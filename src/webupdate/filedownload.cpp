@@ -57,6 +57,7 @@ bool FileDownload::start()
     m_totalSize = 0;
     m_percent = 0;
     m_receivedSize = 0;
+    m_discardedSize = 0;
     m_errorText.clear();
     m_result = Result::NotStarted;
     if (m_url.isEmpty())
@@ -116,9 +117,14 @@ void FileDownload::fail(Result result, const QString &reason)
         m_reply->abort();
 }
 
+int FileDownload::httpStatus() const
+{
+    return m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+}
+
 bool FileDownload::statusIsOk() const
 {
-    return m_reply && m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    return httpStatus() == 200;
 }
 
 void FileDownload::onMetaDataChanged()
@@ -136,12 +142,14 @@ void FileDownload::onReadyRead()
 {
     if (!m_reply || m_result != Result::Running)
         return;
+    const QByteArray bytes = m_reply->readAll();
     if (!statusIsOk()) {
-        fail(Result::HttpError, QStringLiteral("HTTP status %1")
-                                    .arg(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
+        // An error page is never taken for the file; a long one ends the transfer.
+        m_discardedSize += bytes.size();
+        if (m_discardedSize > kMaxDiscardedBytes)
+            fail(Result::HttpError, QStringLiteral("HTTP status %1").arg(httpStatus()));
         return;
     }
-    const QByteArray bytes = m_reply->readAll();
     if (bytes.isEmpty())
         return;
     if (m_maximumSize > 0 && m_receivedSize + bytes.size() > m_maximumSize) {
@@ -181,13 +189,12 @@ void FileDownload::onFinished()
         onReadyRead();
     if (m_result == Result::Running) {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (reply->error() != QNetworkReply::NoError) {
+        if (httpStatus() != 0 && !statusIsOk()) {
+            m_result = Result::HttpError;
+            m_errorText = QStringLiteral("HTTP status %1").arg(httpStatus());
+        } else if (reply->error() != QNetworkReply::NoError) {
             m_result = Result::NetworkError;
             m_errorText = reply->errorString();
-        } else if (!statusIsOk()) {
-            m_result = Result::HttpError;
-            m_errorText = QStringLiteral("HTTP status %1")
-                              .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
         } else if (length.isValid() && length.toLongLong() != m_receivedSize) {
             m_result = Result::Incomplete;
             m_errorText = QStringLiteral("%1 of %2 bytes").arg(m_receivedSize).arg(length.toLongLong());

@@ -24,13 +24,15 @@ public:
         Complete,
         Aborted,       // abort() was called
         NetworkError,  // includes TLS, proxy, redirect and timeout failures
-        HttpError,     // a status other than 200
+        HttpError,     // a status other than 200 (also a redirect that was not followed)
         TooLarge,      // more bytes than the size limit (announced or arrived)
         Incomplete,    // fewer bytes than the length header announced
         WriteError,    // the target device refused bytes
     };
 
     static constexpr int kDefaultTimeoutMilliseconds = 30000;
+    // The body of an error reply is read and dropped up to this size.
+    static constexpr qint64 kMaxDiscardedBytes = 1024 * 1024;
 
     explicit FileDownload(QObject *parent = nullptr);
     ~FileDownload() override;
@@ -78,6 +80,7 @@ private slots:
 
 private:
     void fail(Result result, const QString &reason);
+    int httpStatus() const;
     bool statusIsOk() const;
 
     QUrl m_url;
@@ -89,6 +92,7 @@ private:
     qint64 m_totalSize = 0;
     int m_percent = 0;
     qint64 m_receivedSize = 0;
+    qint64 m_discardedSize = 0;
     Result m_result = Result::NotStarted;
     QString m_errorText;
     QPointer<QNetworkAccessManager> m_manager;

@@ -53,6 +53,11 @@ bool RefusingPrompt::confirmGearRatio(GearRatioRequest &request)
     refuse(QStringLiteral("gear ratio %1").arg(request.derivedRatio));
 }
 
+bool RefusingPrompt::editProxySettings()
+{
+    refuse(QStringLiteral("proxy settings"));
+}
+
 ScriptedPrompt::ScriptedPrompt()
 {
     m_previous = UserPrompt::setInstance(this);
@@ -136,4 +141,10 @@ QStringList ScriptedPrompt::messageTexts() const
     for (const Message &m : messages)
         texts.append(m.text);
     return texts;
+}
+
+bool ScriptedPrompt::editProxySettings()
+{
+    ++proxySettingsRequests;
+    return false;
 }

@@ -50,6 +50,8 @@ public:
     QList<FileRequest> saveRequests;
     QList<TitleRequest> titleRequests;
     QList<SettingsRequest> settingsRequests;
+    // How often the proxy settings dialog was asked for; it is always cancelled.
+    int proxySettingsRequests = 0;
     QList<GearRatioRequest> gearRatioRequests;
 
     Button message(const Message &message) override;
@@ -59,6 +61,7 @@ public:
     bool editLoadMatrixTitle(TitleRequest &request) override;
     bool editLoadMatrixSettings(SettingsRequest &request) override;
     bool confirmGearRatio(GearRatioRequest &request) override;
+    bool editProxySettings() override;
 
     // Texts of all messages shown so far.
     QStringList messageTexts() const;
@@ -79,4 +82,5 @@ public:
     bool editLoadMatrixTitle(TitleRequest &request) override;
     bool editLoadMatrixSettings(SettingsRequest &request) override;
     bool confirmGearRatio(GearRatioRequest &request) override;
+    bool editProxySettings() override;
 };

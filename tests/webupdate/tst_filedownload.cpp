@@ -126,7 +126,7 @@ private slots:
                                    << int(FileDownload::Result::HttpError);
         QTest::newRow("untrusted certificate")
             << m_server.untrustedUrl("files", "data").resolved(QUrl("blob.bin")) << qint64(0) << network;
-        QTest::newRow("redirect to http") << blobUrl("redirect") << qint64(0) << network;
+        QTest::newRow("redirect to http") << blobUrl("redirect") << qint64(0) << -1;
         QTest::newRow("cut short") << blobUrl("cut") << qint64(0) << -1;
         QTest::newRow("announced too large") << blobUrl("biglength") << qint64(1 << 20)
                                              << int(FileDownload::Result::TooLarge);

@@ -1015,6 +1015,179 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
         </message>
     </context>
     <context>
+        <name>WebUpdaterDialog</name>
+        <message>
+            <source>Version unterstützt keine Suche nach Aktualisierung beim Start</source>
+            <comment>Tooltip</comment>
+            <translation>Version unterstützt keine Suche nach Aktualisierung beim Start</translation>
+        </message>
+        <message>
+            <source>Nach Aktualisierungen suchen</source>
+            <comment>Window title</comment>
+            <translation>Nach Aktualisierungen suchen</translation>
+        </message>
+        <message>
+            <source>Diese Version</source>
+            <comment>Label</comment>
+            <translation>Diese Version</translation>
+        </message>
+        <message>
+            <source>Beim Start des KVN nach Aktualisierungen suchen</source>
+            <comment>Checkbox</comment>
+            <translation>Beim Start des KVN nach Aktualisierungen suchen</translation>
+        </message>
+        <message>
+            <source>Erneut suchen</source>
+            <comment>Button</comment>
+            <translation>Erneut suchen</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen…</source>
+            <comment>Button</comment>
+            <translation>Proxy-Einstellungen…</translation>
+        </message>
+        <message>
+            <source>Verfügbare Version</source>
+            <comment>Label</comment>
+            <translation>Verfügbare Version</translation>
+        </message>
+        <message>
+            <source>Setup-Datei</source>
+            <comment>Label</comment>
+            <translation>Setup-Datei</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <comment>Label</comment>
+            <translation>Größe</translation>
+        </message>
+        <message>
+            <source>Hash-Code prüfen</source>
+            <comment>Button</comment>
+            <translation>Hash-Code prüfen</translation>
+        </message>
+        <message>
+            <source>Verzeichnis öffnen</source>
+            <comment>Button</comment>
+            <translation>Verzeichnis öffnen</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <comment>Button</comment>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Suche nach Aktualisierung läuft</source>
+            <comment>Label</comment>
+            <translation>Suche nach Aktualisierung läuft</translation>
+        </message>
+        <message>
+            <source>Suche nach Aktualisierung fehlgeschlagen, prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</source>
+            <comment>Label</comment>
+            <translation>Suche nach Aktualisierung fehlgeschlagen, prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde als %1 gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Die Setup-Datei wurde als %1 gespeichert.</translation>
+        </message>
+        <message>
+            <source>Hash-Code (%1)</source>
+            <comment>Label</comment>
+            <translation>Hash-Code (%1)</translation>
+        </message>
+        <message>
+            <source>Hash-Code</source>
+            <comment>Label</comment>
+            <translation>Hash-Code</translation>
+        </message>
+        <message>
+            <source>Diese Version kann nicht verglichen werden.</source>
+            <comment>Label</comment>
+            <translation>Diese Version kann nicht verglichen werden.</translation>
+        </message>
+        <message>
+            <source>Die verfügbare Version des KVN ist aktueller.</source>
+            <comment>Label</comment>
+            <translation>Die verfügbare Version des KVN ist aktueller.</translation>
+        </message>
+        <message>
+            <source>Sie verwenden die aktuellste Version des KVN.</source>
+            <comment>Label</comment>
+            <translation>Sie verwenden die aktuellste Version des KVN.</translation>
+        </message>
+        <message>
+            <source>Setup-Datei speichern</source>
+            <comment>Window title</comment>
+            <translation>Setup-Datei speichern</translation>
+        </message>
+        <message>
+            <source>Setup-Datei (%1)</source>
+            <comment>File dialog filter</comment>
+            <translation>Setup-Datei (%1)</translation>
+        </message>
+        <message>
+            <source>Der Download konnte nicht gestartet werden. Die Setup-Datei wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Der Download konnte nicht gestartet werden. Die Setup-Datei wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Download abbrechen</source>
+            <comment>Button</comment>
+            <translation>Download abbrechen</translation>
+        </message>
+        <message>
+            <source>Setup-Datei herunterladen…</source>
+            <comment>Button</comment>
+            <translation>Setup-Datei herunterladen…</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei konnte nicht heruntergeladen werden und wurde nicht gespeichert. Prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</source>
+            <comment>Label</comment>
+            <translation>Die Setup-Datei konnte nicht heruntergeladen werden und wurde nicht gespeichert. Prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</translation>
+        </message>
+        <message>
+            <source>Das heruntergeladene Paket ist beschädigt. Die Setup-Datei wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Das heruntergeladene Paket ist beschädigt. Die Setup-Datei wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Die entpackte Setup-Datei stimmt nicht mit ihrem Hash-Code überein und wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Die entpackte Setup-Datei stimmt nicht mit ihrem Hash-Code überein und wurde nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei konnte nicht als %1 gespeichert werden.</source>
+            <comment>Label</comment>
+            <translation>Die Setup-Datei konnte nicht als %1 gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Hash-Code prüfen</source>
+            <comment>MessageBox title</comment>
+            <translation>Hash-Code prüfen</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde nicht vollständig heruntergeladen.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Setup-Datei wurde nicht vollständig heruntergeladen.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei ist nicht mehr vorhanden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Setup-Datei ist nicht mehr vorhanden.</translation>
+        </message>
+        <message>
+            <source>Der Hash-Code stimmt überein, die Setup-Datei kann ausgeführt werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Der Hash-Code stimmt überein, die Setup-Datei kann ausgeführt werden.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde verändert und sollte auf keinen Fall ausgeführt werden!</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Setup-Datei wurde verändert und sollte auf keinen Fall ausgeführt werden!</translation>
+        </message>
+    </context>
+    <context>
         <name>helpabout</name>
         <message>
             <source>Info</source>

@@ -1015,6 +1015,179 @@ Use the backup from before the last save?</translation>
         </message>
     </context>
     <context>
+        <name>WebUpdaterDialog</name>
+        <message>
+            <source>Version unterstützt keine Suche nach Aktualisierung beim Start</source>
+            <comment>Tooltip</comment>
+            <translation>This version does not support checking for updates at start</translation>
+        </message>
+        <message>
+            <source>Nach Aktualisierungen suchen</source>
+            <comment>Window title</comment>
+            <translation>Check for updates</translation>
+        </message>
+        <message>
+            <source>Diese Version</source>
+            <comment>Label</comment>
+            <translation>This version</translation>
+        </message>
+        <message>
+            <source>Beim Start des KVN nach Aktualisierungen suchen</source>
+            <comment>Checkbox</comment>
+            <translation>Check for updates when KVN starts</translation>
+        </message>
+        <message>
+            <source>Erneut suchen</source>
+            <comment>Button</comment>
+            <translation>Search again</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen…</source>
+            <comment>Button</comment>
+            <translation>Proxy settings…</translation>
+        </message>
+        <message>
+            <source>Verfügbare Version</source>
+            <comment>Label</comment>
+            <translation>Available version</translation>
+        </message>
+        <message>
+            <source>Setup-Datei</source>
+            <comment>Label</comment>
+            <translation>Setup file</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <comment>Label</comment>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Hash-Code prüfen</source>
+            <comment>Button</comment>
+            <translation>Check hash code</translation>
+        </message>
+        <message>
+            <source>Verzeichnis öffnen</source>
+            <comment>Button</comment>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <comment>Button</comment>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Suche nach Aktualisierung läuft</source>
+            <comment>Label</comment>
+            <translation>Checking for updates…</translation>
+        </message>
+        <message>
+            <source>Suche nach Aktualisierung fehlgeschlagen, prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</source>
+            <comment>Label</comment>
+            <translation>The update check failed. Please check the proxy settings and the internet connection.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde als %1 gespeichert.</source>
+            <comment>Label</comment>
+            <translation>The setup file was saved as %1.</translation>
+        </message>
+        <message>
+            <source>Hash-Code (%1)</source>
+            <comment>Label</comment>
+            <translation>Hash code (%1)</translation>
+        </message>
+        <message>
+            <source>Hash-Code</source>
+            <comment>Label</comment>
+            <translation>Hash code</translation>
+        </message>
+        <message>
+            <source>Diese Version kann nicht verglichen werden.</source>
+            <comment>Label</comment>
+            <translation>This version cannot be compared.</translation>
+        </message>
+        <message>
+            <source>Die verfügbare Version des KVN ist aktueller.</source>
+            <comment>Label</comment>
+            <translation>The available version of KVN is newer.</translation>
+        </message>
+        <message>
+            <source>Sie verwenden die aktuellste Version des KVN.</source>
+            <comment>Label</comment>
+            <translation>You are using the latest version of KVN.</translation>
+        </message>
+        <message>
+            <source>Setup-Datei speichern</source>
+            <comment>Window title</comment>
+            <translation>Save setup file</translation>
+        </message>
+        <message>
+            <source>Setup-Datei (%1)</source>
+            <comment>File dialog filter</comment>
+            <translation>Setup file (%1)</translation>
+        </message>
+        <message>
+            <source>Der Download konnte nicht gestartet werden. Die Setup-Datei wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>The download could not be started. The setup file was not saved.</translation>
+        </message>
+        <message>
+            <source>Download abbrechen</source>
+            <comment>Button</comment>
+            <translation>Cancel download</translation>
+        </message>
+        <message>
+            <source>Setup-Datei herunterladen…</source>
+            <comment>Button</comment>
+            <translation>Download setup file…</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei konnte nicht heruntergeladen werden und wurde nicht gespeichert. Prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</source>
+            <comment>Label</comment>
+            <translation>The setup file could not be downloaded and was not saved. Please check the proxy settings and the internet connection.</translation>
+        </message>
+        <message>
+            <source>Das heruntergeladene Paket ist beschädigt. Die Setup-Datei wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>The downloaded package is damaged. The setup file was not saved.</translation>
+        </message>
+        <message>
+            <source>Die entpackte Setup-Datei stimmt nicht mit ihrem Hash-Code überein und wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>The unpacked setup file does not match its hash code and was not saved.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei konnte nicht als %1 gespeichert werden.</source>
+            <comment>Label</comment>
+            <translation>The setup file could not be saved as %1.</translation>
+        </message>
+        <message>
+            <source>Hash-Code prüfen</source>
+            <comment>MessageBox title</comment>
+            <translation>Check hash code</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde nicht vollständig heruntergeladen.</source>
+            <comment>MessageBox text</comment>
+            <translation>The setup file was not downloaded completely.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei ist nicht mehr vorhanden.</source>
+            <comment>MessageBox text</comment>
+            <translation>The setup file no longer exists.</translation>
+        </message>
+        <message>
+            <source>Der Hash-Code stimmt überein, die Setup-Datei kann ausgeführt werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>The hash code matches; the setup file can be run.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde verändert und sollte auf keinen Fall ausgeführt werden!</source>
+            <comment>MessageBox text</comment>
+            <translation>The setup file has been modified and must not be run under any circumstances!</translation>
+        </message>
+    </context>
+    <context>
         <name>helpabout</name>
         <message>
             <source>Info</source>

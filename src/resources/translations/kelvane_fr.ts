@@ -1015,6 +1015,179 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
         </message>
     </context>
     <context>
+        <name>WebUpdaterDialog</name>
+        <message>
+            <source>Version unterstützt keine Suche nach Aktualisierung beim Start</source>
+            <comment>Tooltip</comment>
+            <translation>Cette version ne permet pas de rechercher des mises à jour au démarrage</translation>
+        </message>
+        <message>
+            <source>Nach Aktualisierungen suchen</source>
+            <comment>Window title</comment>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+        <message>
+            <source>Diese Version</source>
+            <comment>Label</comment>
+            <translation>Cette version</translation>
+        </message>
+        <message>
+            <source>Beim Start des KVN nach Aktualisierungen suchen</source>
+            <comment>Checkbox</comment>
+            <translation>Rechercher des mises à jour au démarrage de KVN</translation>
+        </message>
+        <message>
+            <source>Erneut suchen</source>
+            <comment>Button</comment>
+            <translation>Rechercher à nouveau</translation>
+        </message>
+        <message>
+            <source>Proxy-Einstellungen…</source>
+            <comment>Button</comment>
+            <translation>Paramètres du proxy…</translation>
+        </message>
+        <message>
+            <source>Verfügbare Version</source>
+            <comment>Label</comment>
+            <translation>Version disponible</translation>
+        </message>
+        <message>
+            <source>Setup-Datei</source>
+            <comment>Label</comment>
+            <translation>Fichier d'installation</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <comment>Label</comment>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Hash-Code prüfen</source>
+            <comment>Button</comment>
+            <translation>Vérifier le code de hachage</translation>
+        </message>
+        <message>
+            <source>Verzeichnis öffnen</source>
+            <comment>Button</comment>
+            <translation>Ouvrir le dossier</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <comment>Button</comment>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Suche nach Aktualisierung läuft</source>
+            <comment>Label</comment>
+            <translation>Recherche de mises à jour en cours…</translation>
+        </message>
+        <message>
+            <source>Suche nach Aktualisierung fehlgeschlagen, prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</source>
+            <comment>Label</comment>
+            <translation>La recherche de mises à jour a échoué. Vérifiez les paramètres du proxy et la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde als %1 gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Le fichier d'installation a été enregistré sous %1.</translation>
+        </message>
+        <message>
+            <source>Hash-Code (%1)</source>
+            <comment>Label</comment>
+            <translation>Code de hachage (%1)</translation>
+        </message>
+        <message>
+            <source>Hash-Code</source>
+            <comment>Label</comment>
+            <translation>Code de hachage</translation>
+        </message>
+        <message>
+            <source>Diese Version kann nicht verglichen werden.</source>
+            <comment>Label</comment>
+            <translation>Cette version ne peut pas être comparée.</translation>
+        </message>
+        <message>
+            <source>Die verfügbare Version des KVN ist aktueller.</source>
+            <comment>Label</comment>
+            <translation>La version disponible de KVN est plus récente.</translation>
+        </message>
+        <message>
+            <source>Sie verwenden die aktuellste Version des KVN.</source>
+            <comment>Label</comment>
+            <translation>Vous utilisez la version la plus récente de KVN.</translation>
+        </message>
+        <message>
+            <source>Setup-Datei speichern</source>
+            <comment>Window title</comment>
+            <translation>Enregistrer le fichier d'installation</translation>
+        </message>
+        <message>
+            <source>Setup-Datei (%1)</source>
+            <comment>File dialog filter</comment>
+            <translation>Fichier d'installation (%1)</translation>
+        </message>
+        <message>
+            <source>Der Download konnte nicht gestartet werden. Die Setup-Datei wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Le téléchargement n'a pas pu démarrer. Le fichier d'installation n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>Download abbrechen</source>
+            <comment>Button</comment>
+            <translation>Annuler le téléchargement</translation>
+        </message>
+        <message>
+            <source>Setup-Datei herunterladen…</source>
+            <comment>Button</comment>
+            <translation>Télécharger le fichier d'installation…</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei konnte nicht heruntergeladen werden und wurde nicht gespeichert. Prüfen Sie die Proxy-Einstellungen und die Internetverbindung.</source>
+            <comment>Label</comment>
+            <translation>Le fichier d'installation n'a pas pu être téléchargé et n'a pas été enregistré. Vérifiez les paramètres du proxy et la connexion Internet.</translation>
+        </message>
+        <message>
+            <source>Das heruntergeladene Paket ist beschädigt. Die Setup-Datei wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Le paquet téléchargé est endommagé. Le fichier d'installation n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>Die entpackte Setup-Datei stimmt nicht mit ihrem Hash-Code überein und wurde nicht gespeichert.</source>
+            <comment>Label</comment>
+            <translation>Le fichier d'installation décompressé ne correspond pas à son code de hachage et n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei konnte nicht als %1 gespeichert werden.</source>
+            <comment>Label</comment>
+            <translation>Le fichier d'installation n'a pas pu être enregistré sous %1.</translation>
+        </message>
+        <message>
+            <source>Hash-Code prüfen</source>
+            <comment>MessageBox title</comment>
+            <translation>Vérifier le code de hachage</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde nicht vollständig heruntergeladen.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier d'installation n'a pas été téléchargé entièrement.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei ist nicht mehr vorhanden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier d'installation n'existe plus.</translation>
+        </message>
+        <message>
+            <source>Der Hash-Code stimmt überein, die Setup-Datei kann ausgeführt werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le code de hachage correspond, le fichier d'installation peut être exécuté.</translation>
+        </message>
+        <message>
+            <source>Die Setup-Datei wurde verändert und sollte auf keinen Fall ausgeführt werden!</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier d'installation a été modifié et ne doit en aucun cas être exécuté !</translation>
+        </message>
+    </context>
+    <context>
         <name>helpabout</name>
         <message>
             <source>Info</source>
