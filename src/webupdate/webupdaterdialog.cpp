@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -261,9 +262,13 @@ void WebUpdaterDialog::build()
     m_downloadProgressBar = new QProgressBar(m_downloadPage);
     m_downloadProgressBar->setObjectName(QStringLiteral("downloadProgressBar"));
     m_downloadProgressBar->setRange(0, 100);
-    m_downloadStatusLabel = label(QStringLiteral("downloadStatusLabel"), m_downloadPage);
+    m_downloadStatusLabel = label(QStringLiteral("downloadStatusLabel"), downloadFrame);
     m_downloadStatusLabel->setWordWrap(true);
     m_downloadStatusLabel->setStyleSheet(QStringLiteral("color: #B00020"));
+    // In line with the fields of the pages above it.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    m_downloadStatusLabel->setContentsMargins(margin, 0, margin, 0);
+    m_downloadStatusLabel->hide();
     m_downloadButton = button(QStringLiteral("downloadButton"), QStringLiteral(":/ressources/Download_16x16.png"),
                               m_downloadPage);
     downloadGrid->addWidget(m_downloadNameLabel, 0, 0);
@@ -274,9 +279,8 @@ void WebUpdaterDialog::build()
     downloadGrid->addWidget(m_downloadSizeEdit, 2, 1, 1, 2);
     downloadGrid->addWidget(m_downloadProgressBar, 3, 0, 1, 2);
     downloadGrid->addWidget(m_downloadButton, 3, 2);
-    downloadGrid->addWidget(m_downloadStatusLabel, 4, 0, 1, 3);
     downloadGrid->setColumnStretch(1, 1);
-    downloadGrid->setRowStretch(5, 1);
+    downloadGrid->setRowStretch(4, 1);
     m_stateWidget->addWidget(m_downloadPage);
 
     m_guidancePage = new QWidget(m_stateWidget);
@@ -308,7 +312,10 @@ void WebUpdaterDialog::build()
 
     m_downloadHelpWidget = new HelpWidget(downloadFrame);
     m_downloadHelpWidget->setObjectName(QStringLiteral("downloadHelpWidget"));
+    m_downloadHelpWidget->setMinimumHeight(120);
     downloadLayout->addWidget(m_stateWidget);
+    // Below the pages, so that a wrapped text gets the height it needs.
+    downloadLayout->addWidget(m_downloadStatusLabel);
     downloadLayout->addWidget(m_downloadHelpWidget, 1);
     layout->addWidget(downloadFrame, 1);
 
@@ -381,6 +388,8 @@ void WebUpdaterDialog::search()
 void WebUpdaterDialog::onRefreshLatestStarted()
 {
     m_search = Search::Running;
+    m_showsResult = false;
+    m_downloadStatusLabel->hide();
     m_downloadHelpWidget->showHtml(QString());
     m_searchLabel->setText(tr("Suche nach Aktualisierung läuft", "Label"));
     m_searchProgressBar->show();
@@ -390,6 +399,8 @@ void WebUpdaterDialog::onRefreshLatestStarted()
 void WebUpdaterDialog::showSearchFailed()
 {
     m_search = Search::Failed;
+    m_showsResult = false;
+    m_downloadStatusLabel->hide();
     m_stateWidget->setCurrentWidget(m_searchPage);
     m_searchLabel->setText(tr("Suche nach Aktualisierung fehlgeschlagen, prüfen Sie die Proxy-Einstellungen und die "
                               "Internetverbindung.",

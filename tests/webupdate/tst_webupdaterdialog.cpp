@@ -208,9 +208,9 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("marker");
-        QTest::newRow("German notes") << "newer" << "de" << "deutsche Hinweise";
-        QTest::newRow("French UI, English notes") << "newer" << "fr" << "English notes";
-        QTest::newRow("only French notes") << "frenchonly" << "en" << "notes françaises";
+        QTest::newRow("German notes") << "newer" << "de" << "Neuerungen in Kelvane";
+        QTest::newRow("French UI, English notes") << "newer" << "fr" << "What is new in Kelvane";
+        QTest::newRow("only French notes") << "frenchonly" << "en" << "Nouveautés de Kelvane";
     }
     void newerVersionFound()
     {

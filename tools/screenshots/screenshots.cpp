@@ -33,6 +33,7 @@ const struct
     {"viewer3d", shootViewer3D},
     {"help", shootHelp},
     {"comparison", shootComparison},
+    {"webupdate", shootWebUpdate},
 };
 
 } // namespace

@@ -43,3 +43,4 @@ bool shootViewer3D(const ShotContext &context);
 // The help viewer, the about box and the pictures of the help pages.
 bool shootHelp(const ShotContext &context);
 bool shootComparison(const ShotContext &context);
+bool shootWebUpdate(const ShotContext &context);
