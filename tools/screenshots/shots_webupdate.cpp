@@ -40,9 +40,9 @@ Fixture &fixture()
         for (int i = 0; i < setup.size(); ++i)
             setup[i] = char((quint32(i) * 7919u) >> 3);
         const QString notes = QStringLiteral(KELVANE_RELEASE_NOTES_DIR);
-        const QMap<int, QString> allNotes{{1, notes + "/Hinweise1.qhc"}, {2, notes + "/Hinweise2.qhc"},
-                                          {3, notes + "/Hinweise3.qhc"}};
-        f.ready = UpdateFixtures::compose(f.root.path(), "newer", "V 1.2", setup, "KelvaneSetup-V1.2.exe", allNotes)
+        const QMap<int, QString> allNotes{{1, notes + "/ReleaseNotes1.qhc"}, {2, notes + "/ReleaseNotes2.qhc"},
+                                          {3, notes + "/ReleaseNotes3.qhc"}};
+        f.ready = UpdateFixtures::compose(f.root.path(), "newer", "V 1.1", setup, "KelvaneSetup-V1.1.exe", allNotes)
                   && QDir(f.root.path()).mkpath("damaged")
                   && QFile::copy(f.root.filePath("newer/latest.dat"), f.root.filePath("damaged/latest.dat"))
                   && f.server.start(f.root.path(), kProxyUser, kProxyPassword);
@@ -99,7 +99,7 @@ bool shootWebUpdate(const ShotContext &c)
     if (!f.ready)
         return false;
     WebUpdater *updater = WebUpdater::instance();
-    updater->setCurrentVersion(QStringLiteral("V 1.1"));
+    updater->setCurrentVersion(QStringLiteral("V 1.0"));
     bool ok = true;
     {
         auto dialog = searchedDialog(QStringLiteral("missing"));
@@ -109,7 +109,7 @@ bool shootWebUpdate(const ShotContext &c)
         auto dialog = searchedDialog(QStringLiteral("newer"));
         settle(300);
         ok = grabSizes(dialog.get(), c, QStringLiteral("webupdate-found")) && ok;
-        ok = download(f.targets.filePath(QStringLiteral("KelvaneSetup-V1.2.exe"))) && ok;
+        ok = download(f.targets.filePath(QStringLiteral("KelvaneSetup-V1.1.exe"))) && ok;
         settle(300);
         ok = grabSizes(dialog.get(), c, QStringLiteral("webupdate-saved")) && ok;
     }
