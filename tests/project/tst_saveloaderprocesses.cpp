@@ -36,6 +36,16 @@ int generationOf(const QJsonObject &project)
     return title.startsWith("gen ") ? title.mid(4).toInt() : -1;
 }
 
+// The generation of the project file as it is on disk, or -1 when it is no valid project.
+int generationOnDisk(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QJsonObject project = ProjectDocument::decode(file.readAll(), path);
+    return ProjectDocument::isProject(project) ? generationOf(project) : -1;
+}
+
 bool readLine(QProcess &process, QByteArray &line, int timeoutMs = 30000)
 {
     while (!process.canReadLine()) {
@@ -97,8 +107,9 @@ private slots:
     }
 
     // A process saving a ten-slot project is killed at random moments. After every kill the
-    // file is a valid project with the old or the new content, or the backup holds the old
-    // content and the next opening offers it. The moments are file steps, not times: the
+    // file on disk is a valid project with the old or the new content, or it is torn and the
+    // backup on disk holds the content from before; the next opening gives exactly that
+    // content, offering the backup only for a torn file. Any other state is a lost project. The moments are file steps, not times: the
     // child stops before a chosen step (any chunk of the backup or the project, the
     // truncation, a flush) and is killed there, so the outcome does not depend on how busy
     // the machine is.
@@ -127,7 +138,7 @@ private slots:
 
         QRandomGenerator random(20240917); // fixed seed: the same kill moments every run
         const int kills = 50;
-        int intact = 0, intactWithStaleBackup = 0, recovered = 0, advanced = 0, unchanged = 0;
+        int intact = 0, intactWithStaleBackup = 0, recovered = 0, lost = 0, advanced = 0, unchanged = 0;
         int lastGeneration = 0;
         for (int k = 0; k < kills; ++k) {
             // Mostly inside the first save, sometimes after one or two completed saves.
@@ -145,31 +156,55 @@ private slots:
             QVERIFY(child.waitForFinished(30000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
+            // What the kill left, read from the disk: the file's generation (-1 when it is
+            // torn) and the backup's (-1 when there is none or it is torn).
+            const int inFile = generationOnDisk(path);
             const bool backupLeft = BackupFile::exists(backup);
+            QByteArray backupBytes;
+            const int inBackup = backupLeft && BackupFile::read(backup, backupBytes)
+                                     ? generationOf(ProjectDocument::decode(backupBytes, backup))
+                                     : -1;
+            int expected = -1; // what the next opening must give
+            if (inFile >= before && !backupLeft) {
+                ++intact;
+                expected = inFile;
+            } else if (inFile >= before) {
+                ++intactWithStaleBackup;
+                expected = inFile;
+            } else if (inFile < 0 && inBackup >= before) {
+                ++recovered;
+                expected = inBackup;
+            } else {
+                ++lost;
+                qWarning("kill %d at step %lld lost the project: file generation %d, backup %d, before %d", k, stop,
+                         inFile, inBackup, before);
+                break; // nothing left to open
+            }
+
             ScriptedPrompt prompt;
             prompt.buttons.enqueue(UserPrompt::Yes);
             SaveLoader loader;
             std::unique_ptr<ProjectFileLock> lock;
             QJsonObject object;
             QCOMPARE(loader.openProjectFile(path, lock, object), SaveLoader::Success);
+            lock.reset();
             const int after = generationOf(object);
-            if (!prompt.messages.isEmpty()) {
-                ++recovered;
-                QVERIFY(backupLeft);
-            } else if (backupLeft) {
-                ++intactWithStaleBackup;
-            } else {
-                ++intact;
+            QCOMPARE(after, expected);
+            // Only a torn file offers the backup; taking it writes it back and removes it.
+            QCOMPARE(prompt.messages.size(), inFile < 0 ? 1 : 0);
+            if (inFile < 0) {
+                QCOMPARE(generationOnDisk(path), inBackup);
+                QVERIFY(!BackupFile::exists(backup));
             }
-            QVERIFY2(after >= before, qPrintable(QString("generation %1 after %2").arg(after).arg(before)));
             after > before ? ++advanced : ++unchanged;
             lastGeneration = after;
         }
         qInfo("%d kills while saving (%lld file steps a save): %d intact, %d intact with a stale backup, "
-              "%d recovered from the backup; %d with newer content, %d with the content from before; "
+              "%d recovered from the backup, %d lost; %d with newer content, %d with the content from before; "
               "generation %d reached",
-              kills, stepsPerSave, intact, intactWithStaleBackup, recovered, advanced, unchanged, lastGeneration);
-        QCOMPARE(intact + intactWithStaleBackup + recovered, kills);
+              kills, stepsPerSave, intact, intactWithStaleBackup, recovered, lost, advanced, unchanged,
+              lastGeneration);
+        QCOMPARE(lost, 0);
         // The moments reach every phase: torn files that need the backup, and kills after a
         // completed save.
         QVERIFY(recovered > 0);
