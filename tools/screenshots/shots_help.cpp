@@ -2,6 +2,7 @@
 // large size; the about box; and the pictures used inside the help pages.
 #include "shots.h"
 
+#include "app/kelvaneui.h"
 #include "app/mainwindow.h"
 #include "help/helpabout.h"
 #include "help/helpaboutui.h"
@@ -13,10 +14,13 @@
 #include "project/kelvane.h"
 #include "projectview/loadmatrixsettings.h"
 #include "projectview/loadmatrixsettingsui.h"
+#include "viewer3d/loadmatrixviewerui.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTabWidget>
+#include <QtDataVisualization/Q3DBars>
 #include <cstdio>
 
 namespace {
@@ -97,6 +101,22 @@ bool shootPagePictures(const ShotContext &c)
     settle();
     ok = saveGrab(&dialog, c, QStringLiteral("page-settings-%1.png").arg(c.lang)) && ok;
     dialog.hide();
+
+    // The 3D tab, with the graph drawn in (a window of its own, which a widget grab leaves out).
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
+    settle(400);
+    auto *viewer = qobject_cast<LoadMatrixViewerUI *>(c.ui->page(KelvaneUI::ViewerTab));
+    QPixmap shot = c.window->grab();
+    if (viewer && viewer->graph()) {
+        QWidget *container = viewer->graphContainer();
+        const QImage image = viewer->graph()->renderToImage(4, container->size() * shot.devicePixelRatio());
+        QPainter painter(&shot);
+        painter.drawImage(QRectF(container->mapTo(c.window, QPoint(0, 0)), QSizeF(container->size())), image);
+    }
+    const QString viewerPath = c.out.filePath(QStringLiteral("page-viewer3d-%1.png").arg(c.lang));
+    ok = shot.scaledToWidth(720, Qt::SmoothTransformation).save(viewerPath, "PNG") && ok;
+    std::printf("%s\n", qPrintable(viewerPath));
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
     return ok;
 }
 
