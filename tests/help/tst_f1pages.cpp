@@ -1,8 +1,10 @@
-// F1 in each tab and dialog of the program opens its page of the German help, in a stand-in
-// viewer that records the commands it receives. Runs under Xvfb, so the 3D graph is a window
-// of its own as in the program.
+// F1 in each tab and dialog of the program, started as the program starts, opens its page of
+// the German help in a stand-in viewer that records the commands it receives. Runs under
+// Xvfb, so the 3D graph is a window of its own as in the program.
+#include "app/commandline.h"
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "help/helpabout.h"
 #include "help/helpaboutui.h"
 #include "help/onlinehelp.h"
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -53,9 +56,8 @@ private:
     QString pageAfterF1(QObject *receiver);
 
     QTemporaryDir m_folder;
-    std::unique_ptr<OnlineHelp> m_help;
-    std::unique_ptr<Kelvane> m_controller;
-    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<Startup> m_startup;
+    MainWindow *m_window = nullptr;
     KelvaneUI *m_ui = nullptr;
     int m_commands = 0;
 };
@@ -72,28 +74,27 @@ void TestF1Pages::initTestCase()
     viewer.close();
     viewer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    m_help = std::make_unique<OnlineHelp>();
-    m_help->setHelpFolder(m_folder.path());
-    qApp->installEventFilter(m_help.get());
-
-    m_controller = std::make_unique<Kelvane>();
-    m_ui = new KelvaneUI(m_controller.get());
-    m_window.reset(m_ui->mainWindow());
-    m_controller->initialize();
+    // The start-up installs the process's online help as the F1 filter.
+    OnlineHelp::instance()->setHelpFolder(m_folder.path());
+    CommandLine commandLine;
+    QVERIFY(commandLine.parse({QStringLiteral("Kelvane")}));
+    m_startup = std::make_unique<Startup>(commandLine);
+    QSignalSpy started(m_startup.get(), &Startup::started);
+    m_startup->begin();
+    QVERIFY(started.wait(10000));
+    m_window = m_startup->mainWindow();
+    m_ui = m_startup->ui();
     ScriptedPrompt prompt;
-    m_controller->openSampleProject(QStringLiteral(":/ressources/Samples/de/Sample fleet comparison.kvn"));
-    QVERIFY(m_controller->hasSecondLoadMatrix());
-    m_ui->restoreGeometryAndShow();
+    m_startup->controller()->openSampleProject(QStringLiteral(":/ressources/Samples/de/Sample fleet comparison.kvn"));
+    QVERIFY(m_startup->controller()->hasSecondLoadMatrix());
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
 }
 
 void TestF1Pages::cleanupTestCase()
 {
-    qApp->removeEventFilter(m_help.get());
-    m_help->closeViewer();
-    m_window.reset();
-    m_controller.reset();
+    OnlineHelp::instance()->closeViewer();
+    m_startup.reset();
 }
 
 QString TestF1Pages::pageAfterF1(QObject *receiver)
@@ -169,7 +170,7 @@ void TestF1Pages::dialogs()
     std::unique_ptr<QWidget> window;
     LmLimitSettings settings;
     if (dialog == QLatin1String("settings")) {
-        window = std::make_unique<LoadMatrixSettingsUI>(false, m_window.get());
+        window = std::make_unique<LoadMatrixSettingsUI>(false, m_window);
     } else if (dialog == QLatin1String("information")) {
         const QList<VantorInformation *> panels = m_ui->page(KelvaneUI::ProjectTab)->findChildren<VantorInformation *>();
         QVERIFY(!panels.isEmpty());
@@ -177,11 +178,11 @@ void TestF1Pages::dialogs()
         QCOMPARE(pageAfterF1(panels.first()), page);
         return;
     } else if (dialog == QLatin1String("range")) {
-        window = std::make_unique<LmLimitSettingsUI>(&settings, m_window.get());
+        window = std::make_unique<LmLimitSettingsUI>(&settings, m_window);
     } else if (dialog == QLatin1String("proxy")) {
-        window = std::make_unique<InternetProxyDialog>(m_window.get());
+        window = std::make_unique<InternetProxyDialog>(m_window);
     } else {
-        window = std::make_unique<helpaboutUI>(m_window.get(), helpabout(QStringLiteral("u"), QStringLiteral("c")));
+        window = std::make_unique<helpaboutUI>(m_window, helpabout(QStringLiteral("u"), QStringLiteral("c")));
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
