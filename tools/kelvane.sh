@@ -13,7 +13,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-documentation-tools
     libgl-dev libgl1-mesa-dri libssl-dev openssl zlib1g-dev fonts-dejavu-core
     xvfb xauth
-    qtkeychain-qt6-dev gnome-keyring libsecret-1-0 dbus
+    qtkeychain-qt6-dev gnome-keyring libsecret-1-0 dbus-daemon
 )
 
 install_missing() {

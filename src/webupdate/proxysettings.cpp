@@ -160,7 +160,7 @@ void ProxySettings::apply()
     switch (m_type) {
     case Type::NoProxy:
         QNetworkProxyFactory::setUseSystemConfiguration(false);
-        QNetworkProxy::setApplicationProxy(QNetworkProxy());
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
         break;
     case Type::SystemProxy:
         QNetworkProxyFactory::setUseSystemConfiguration(true);
