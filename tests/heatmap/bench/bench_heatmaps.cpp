@@ -140,6 +140,21 @@ int main(int argc, char **argv)
     };
     paintOurs();
     paintPeer();
+    {
+        // The paint is measured with numbers in the cells, not with dots.
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        HeatMapValues values{};
+        for (int t = 0; t < 31; ++t) {
+            for (int n = 0; n < 21; ++n)
+                values[size_t(t)][size_t(n)] = data.difference(t, n) * 100.0;
+        }
+        const auto cellFont = item.fittingFont(&painter, values);
+        std::printf("cell size %.1f, numbers in %s\n", g.cellSize,
+                    cellFont ? qPrintable(QStringLiteral("%1 pt").arg(cellFont->pointSizeF())) : "no font (dots)");
+        if (!cellFont)
+            return 1;
+    }
     const double paintMs = best(rounds, paintOurs);
     const double paintPeerMs = best(rounds, paintPeer);
     report("paint 31 x 21 with numbers at 1400 x 724", paintMs, paintPeerMs, 8);
