@@ -4,8 +4,12 @@
 
 QLocale numberLocale()
 {
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    // Taken once: heat maps format hundreds of numbers per paint.
+    static const QLocale locale = [] {
+        QLocale system = QLocale::system();
+        system.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        return system;
+    }();
     return locale;
 }
 
@@ -13,7 +17,7 @@ QString fixedNumber(double value, int decimals)
 {
     if (!std::isfinite(value))
         value = 0.0;
-    const QLocale locale = numberLocale();
+    const QLocale &locale = numberLocale();
     QString text = locale.toString(value, 'f', decimals);
     if (value < 0.0) {
         // A negative value that rounds to zero keeps its sign in the locale's output.

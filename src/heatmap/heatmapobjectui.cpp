@@ -242,30 +242,32 @@ void HeatMapObjectUI::drawCell(QPainter *painter, int torqueIndex, int speedInde
     const int right = left + device.width();
     const int bottom = top + device.height();
 
-    painter->save();
-    painter->resetTransform();
+    // Whole device pixels; the painter's state is switched by hand, as this runs for every cell.
+    painter->setWorldTransform(QTransform());
     painter->fillRect(device, colour);
     painter->fillRect(QRect(left, top, device.width() + 1, 1), line);
     painter->fillRect(QRect(left, bottom, device.width() + 1, 1), line);
     painter->fillRect(QRect(left, top, 1, device.height() + 1), line);
     painter->fillRect(QRect(right, top, 1, device.height() + 1), line);
-    painter->restore();
+    painter->setWorldTransform(transform);
 
     if (value == 0.0)
         return;
     const QRectF cell = cellRect(torqueIndex, speedIndex);
-    painter->save();
     if (font) {
+        const QFont previous = painter->font();
         painter->setFont(*font);
         painter->drawText(cell, Qt::AlignCenter, cellText(value));
+        painter->setFont(previous);
     } else {
+        painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::NoPen);
         painter->setBrush(line);
         const double radius = 0.1 * m_geometry.cellSize;
         painter->drawEllipse(cell.center(), radius, radius);
+        painter->restore();
     }
-    painter->restore();
 }
 
 void HeatMapObjectUI::drawMarks(QPainter *painter) const

@@ -185,7 +185,10 @@ int main(int argc, char **argv)
 
     LoadMatrixSettings tabSettings(10);
     LoadMatrixComparison tabModel(&tabSettings, 10);
+    QElapsedTimer creation;
+    creation.start();
     LoadMatrixComparisonUI tab(&tabModel);
+    std::printf("%-44s %8.2f ms\n", "create the tab of 10 slots (90 pair pages)", creation.nsecsElapsed() / 1e6);
     tab.resize(1600, 900);
     for (int i = 0; i < 10; ++i)
         tabModel.setLoadMatrix(matrices.at(i), size_t(i));
