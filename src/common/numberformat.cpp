@@ -28,6 +28,15 @@ QString fixedNumber(double value, int decimals)
     return text;
 }
 
+QString shortestNumber(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::isfinite(value) ? std::round(value * scale) / scale : 0.0;
+    if (rounded == 0.0 || !std::isfinite(rounded))
+        rounded = 0.0;  // also turns -0 into 0
+    return numberLocale().toString(rounded, 'f', QLocale::FloatingPointShortest);
+}
+
 QString generalNumber(double value, int digits)
 {
     if (!std::isfinite(value))

@@ -14,6 +14,10 @@ QLocale numberLocale();
 // (or "0,0" ...), never "-0". Not-a-number and infinities are written as 0.
 QString fixedNumber(double value, int decimals);
 
+// `value` rounded half away from zero to `decimals` decimals, in the shortest fixed form
+// that represents the rounded value ("12,5", "4", never "-0"; not-a-number reads as 0).
+QString shortestNumber(double value, int decimals);
+
 // `value` in general notation with `digits` significant digits, no group separator.
 QString generalNumber(double value, int digits);
 

@@ -1,7 +1,7 @@
 #include "gearratioui.h"
 
 #include "loadmatrix/gearratio.h"
-#include "rangenumbers.h"
+#include "common/numberformat.h"
 #include "widgets/numericlineedit.h"
 
 #include <QDialogButtonBox>
@@ -25,7 +25,7 @@ GearRatioUI::GearRatioUI(const UserPrompt::GearRatioRequest &request, QWidget *p
         m_first = new QLabel(tr("Die Getriebeübersetzung von %1 wurde aus der Typenbezeichnung des Getriebes "
                                 "ermittelt (Firmware < V 6.5‑L).",
                                 "Label")
-                                 .arg(significantNumber(request.derivedRatio, 6)));
+                                 .arg(generalNumber(request.derivedRatio, 6)));
         m_second = new QLabel(tr("Bestätigen oder korrigieren Sie die ermittelte Getriebeübersetzung.", "Label"));
     } else {
         m_first = new QLabel(tr("Die Getriebeübersetzung konnte nicht ermittelt werden (Firmware < V 6.5‑L).", "Label"));
@@ -40,7 +40,7 @@ GearRatioUI::GearRatioUI(const UserPrompt::GearRatioRequest &request, QWidget *p
 
     m_validator = new QDoubleValidator(kMinUserGearRatio, kMaxUserGearRatio, kUserGearRatioDecimals, this);
     m_validator->setNotation(QDoubleValidator::StandardNotation);
-    m_validator->setLocale(rangeNumberLocale());
+    m_validator->setLocale(numberLocale());
     m_edit = new NumericLineEdit(shortestNumber(request.derivedRatio, kUserGearRatioDecimals), m_validator,
                                  QString(), this);
     m_edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -63,7 +63,7 @@ GearRatioUI::GearRatioUI(const UserPrompt::GearRatioRequest &request, QWidget *p
 double GearRatioUI::ratio() const
 {
     bool ok = false;
-    const double value = parseRangeNumber(m_edit->text(), &ok);
+    const double value = parseNumber(m_edit->text(), &ok);
     return ok ? value : 0.0;
 }
 

@@ -3,7 +3,7 @@
 #include "common/unitformat.h"
 #include "common/utilities.h"
 #include "lmlimitsettings.h"
-#include "rangenumbers.h"
+#include "common/numberformat.h"
 #include "widgets/numericlineedit.h"
 
 #include <QButtonGroup>
@@ -59,7 +59,7 @@ bool inputValue(const NumericLineEdit *edit, double &value)
     if (!edit->isDisplayOnly() && !edit->hasAcceptableInput())
         return false;
     bool ok = false;
-    value = parseRangeNumber(edit->text(), &ok);
+    value = parseNumber(edit->text(), &ok);
     return ok && value > 0.0;
 }
 
@@ -67,7 +67,7 @@ QDoubleValidator *newValidator(double bottom, double top, int decimals, QObject 
 {
     auto *validator = new QDoubleValidator(bottom, top, decimals, parent);
     validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setLocale(rangeNumberLocale());
+    validator->setLocale(numberLocale());
     return validator;
 }
 
@@ -298,7 +298,7 @@ QWidget *LmLimitSettingsUI::buildFooter()
     auto *ratio = richLabel();
     ratio->setText(tr("Getriebeübersetzung %1 = %2", "Label")
                        .arg(html(QStringLiteral("i"), QString()),
-                            significantNumber(m_settings->gearRatio(), 6).toHtmlEscaped()));
+                            generalNumber(m_settings->gearRatio(), 6).toHtmlEscaped()));
     row->addWidget(ratio);
     row->addSpacing(4 * qMax(2, fontMetrics().averageCharWidth() / 2));
     m_torqueConstant = richLabel();
@@ -522,7 +522,7 @@ void LmLimitSettingsUI::alignColumns()
 {
     const QFontMetrics metrics = fontMetrics();
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    const int inputWidth = metrics.horizontalAdvance(decimalNumber(9999.99, 2)) + 4 * frame + 8;
+    const int inputWidth = metrics.horizontalAdvance(fixedNumber(9999.99, 2)) + 4 * frame + 8;
     for (QWidget *input : std::initializer_list<QWidget *>{m_clockFrequency, m_driveCurrent, m_motorSpeed,
                                                            m_motorTorque, m_motorCurrent, m_gearBoxSpeed,
                                                            m_gearBoxTorque})
@@ -543,7 +543,7 @@ void LmLimitSettingsUI::alignColumns()
     const int smallSpacing = std::max(2, metrics.averageCharWidth() / 2);
     widths[0] += 2 * smallSpacing;
     widths[3] += 3 * smallSpacing;
-    const QString widest = QStringLiteral("M2,0 = ") + decimalNumber(9999.99, 2) + QStringLiteral(" ")
+    const QString widest = QStringLiteral("M2,0 = ") + fixedNumber(9999.99, 2) + QStringLiteral(" ")
                            + unitText(kSpeedUnit);
     widths[4] = std::max(widths[4], metrics.horizontalAdvance(widest));
 
