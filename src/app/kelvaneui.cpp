@@ -9,6 +9,7 @@
 #include "projectview/loadbarui.h"
 #include "projectview/titledescriptionui.h"
 #include "viewer3d/loadmatrixviewerui.h"
+#include "systemranges/loadmatrixlimitsui.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -151,6 +152,8 @@ QWidget *KelvaneUI::createViewerPage()
 
 QWidget *KelvaneUI::createLimitsPage()
 {
+    if (LoadMatrixLimits *limits = m_controller->loadMatrixLimits())
+        return new LoadMatrixLimitsUI(limits);
     return emptyPage();
 }
 

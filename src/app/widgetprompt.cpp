@@ -5,6 +5,7 @@
 #include "projectview/loadmatrixsettingsui.h"
 #include "systemranges/gearratioui.h"
 #include "webupdate/internetproxydialog.h"
+#include "systemranges/lmlimitsettingsui.h"
 #include "widgets/numericlineedit.h"
 
 #include <QFileDialog>
@@ -100,5 +101,13 @@ bool WidgetPrompt::confirmGearRatio(GearRatioRequest &request)
 bool WidgetPrompt::editProxySettings()
 {
     InternetProxyDialog dialog(dialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool WidgetPrompt::editRangeSettings(RangeSettingsRequest &request)
+{
+    if (!request.settings)
+        return false;
+    LmLimitSettingsUI dialog(request.settings, dialogParent());
     return dialog.exec() == QDialog::Accepted;
 }

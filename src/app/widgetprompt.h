@@ -14,4 +14,5 @@ public:
     bool editLoadMatrixSettings(SettingsRequest &request) override;
     bool editProxySettings() override;
     bool confirmGearRatio(GearRatioRequest &request) override;
+    bool editRangeSettings(RangeSettingsRequest &request) override;
 };

@@ -45,6 +45,11 @@ public:
         qWarning() << "No user prompt installed, gear ratio dialog declined:" << request.derivedRatio;
         return false;
     }
+    bool editRangeSettings(RangeSettingsRequest &request) override
+    {
+        qWarning() << "No user prompt installed, range dialog declined for slot" << request.loadMatrixIndex;
+        return false;
+    }
 };
 
 UserPrompt *s_installed = nullptr;

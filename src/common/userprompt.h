@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class LmLimitSettings;
 class LoadMatrixJson;
 
 // Everything that asks a person goes through this seam: message boxes, file dialogs, the
@@ -69,6 +70,12 @@ public:
         double ratio = 1.0;         // out: the confirmed ratio
     };
 
+    struct RangeSettingsRequest
+    {
+        LmLimitSettings *settings = nullptr;  // edited in place when accepted
+        size_t loadMatrixIndex = 0;
+    };
+
     virtual ~UserPrompt();
 
     // Shows a modal message box; returns the button that closed it (Cancel or NoButton
@@ -87,6 +94,8 @@ public:
     virtual bool editProxySettings();
     // The "Alternative Getriebeübersetzung" dialog. True when a ratio was confirmed.
     virtual bool confirmGearRatio(GearRatioRequest &request) = 0;
+    // The "Bereich einstellen" dialog of a slot's system ranges. True when accepted.
+    virtual bool editRangeSettings(RangeSettingsRequest &request) = 0;
 
     // The prompt in force. Without an installed one, a prompt that declines everything.
     static UserPrompt &instance();

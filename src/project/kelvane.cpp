@@ -10,6 +10,7 @@
 #include "projectview/loadbar.h"
 #include "projectview/loadmatrixsettings.h"
 #include "projectview/titledescription.h"
+#include "systemranges/loadmatrixlimits.h"
 #include "saveloader.h"
 #include "viewer3d/loadmatrixviewer.h"
 #include "webupdate/webupdater.h"
@@ -89,6 +90,7 @@ void Kelvane::initialize()
     connect(m_pLMSettings, &LoadMatrixSettings::titleDescriptionChanged, m_pTitleDescription,
             &TitleDescription::updateLMTitleDescription);
     m_pLmViewer = new LoadMatrixViewer(m_pLMSettings, count, this);
+    m_pLmLimit = new LoadMatrixLimits(count, m_pLMSettings, this);
     m_pLmComparison = new LoadMatrixComparison(m_pLMSettings, count, this);
     clearSlots();
     emit createNew();
@@ -107,6 +109,8 @@ void Kelvane::resetProject()
     m_pTitleDescription = nullptr;
     delete m_pLmViewer;
     m_pLmViewer = nullptr;
+    delete m_pLmLimit;
+    m_pLmLimit = nullptr;
     delete m_pLmComparison;
     m_pLmComparison = nullptr;
     delete m_pLMSettings;
@@ -164,6 +168,8 @@ QJsonObject Kelvane::toJson() const
         document.insert(QStringLiteral("m_pLmViewer"), m_pLmViewer->toJson());
     if (m_pTitleDescription)
         document.insert(QStringLiteral("m_pTitleDescription"), m_pTitleDescription->toJson());
+    if (m_pLmLimit)
+        document.insert(QStringLiteral("m_pLmLimit"), m_pLmLimit->toJson());
     if (m_pLmComparison)
         document.insert(QStringLiteral("m_pLmComparison"), m_pLmComparison->toJson());
     if (m_pLMSettings)
@@ -178,7 +184,7 @@ QJsonObject Kelvane::toJson() const
 
 QJsonObject Kelvane::comparableJson() const
 {
-    if (!m_pLMSettings || !m_pTitleDescription || !m_pLmViewer || !m_pLmComparison)
+    if (!m_pLMSettings || !m_pTitleDescription || !m_pLmViewer || !m_pLmLimit || !m_pLmComparison)
         return QJsonObject();
     QJsonObject document = toJson();
     document.remove(QStringLiteral("version"));
@@ -198,6 +204,8 @@ void Kelvane::fromJson(const QJsonObject &object)
         m_pLmViewer->fromJson(object.value(QStringLiteral("m_pLmViewer")).toObject());
     if (m_pTitleDescription)
         m_pTitleDescription->fromJson(object.value(QStringLiteral("m_pTitleDescription")).toObject());
+    if (m_pLmLimit)
+        m_pLmLimit->fromJson(object.value(QStringLiteral("m_pLmLimit")).toObject());
     if (m_pLmComparison)
         m_pLmComparison->fromJson(object.value(QStringLiteral("m_pLmComparison")).toObject());
 }
@@ -235,6 +243,8 @@ void Kelvane::refreshSlot(size_t loadMatrixIndex)
         m_pLmViewer->setLoadMatrix(lm, loadMatrixIndex);
     if (m_pLoadBar)
         m_pLoadBar->enableSettings(loadMatrixIndex);
+    if (m_pLmLimit)
+        m_pLmLimit->setLoadMatrix(loadMatrixIndex, lm);
     if (m_pLmComparison)
         m_pLmComparison->setLoadMatrix(lm, loadMatrixIndex);
     if (m_pLMSettings)
@@ -249,6 +259,8 @@ void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
         m_pLmViewer->setLoadMatrix(loadMatrix(loadMatrixIndex), loadMatrixIndex);
     if (m_pLmComparison)
         m_pLmComparison->updateMirrored(loadMatrixIndex);
+    if (m_pLmLimit)
+        m_pLmLimit->refreshMirrored(loadMatrixIndex);
 }
 
 bool Kelvane::acceptLoadMatrix(const LoadMatrixJson &candidate)
@@ -338,6 +350,25 @@ void Kelvane::editLoadMatrixSettings(size_t loadMatrixIndex)
 void Kelvane::takeSnapshot()
 {
     m_savedSnapshot = comparableJson();
+    updateModifiedState();
+}
+
+void Kelvane::keepStoredGearRatios(const QJsonObject &object)
+{
+    // A gear ratio the user confirmed while the project was read is not in the file yet:
+    // the snapshot keeps the file's value, so the project counts as modified.
+    const QString key = QStringLiteral("m_pLmJsonSettings");
+    const QString ratioKey = QStringLiteral("m_userDefinedGearRatio");
+    QJsonArray snapshot = m_savedSnapshot.value(key).toArray();
+    const QJsonArray stored = object.value(key).toArray();
+    for (qsizetype i = 0; i < snapshot.size() && i < stored.size(); ++i) {
+        LoadMatrixJson asStored;
+        asStored.setSettings(stored.at(i).toObject());
+        QJsonObject entry = snapshot.at(i).toObject();
+        entry.insert(ratioKey, asStored.settingsJson().value(ratioKey));
+        snapshot.replace(i, entry);
+    }
+    m_savedSnapshot.insert(key, snapshot);
     updateModifiedState();
 }
 
@@ -496,6 +527,7 @@ void Kelvane::loadProjectObject(const QJsonObject &object)
     initialize();
     fromJson(object);
     takeSnapshot();
+    keepStoredGearRatios(object);
     addCurrentFileToRecent();
 
     const qsizetype stored = object.value(QStringLiteral("m_pLmJson")).toArray().size();
@@ -541,6 +573,8 @@ void Kelvane::changeLanguage(QString languageCode)
         m_pLmViewer->updateLanguage();
     if (m_pLmComparison)
         m_pLmComparison->retranslate();
+    if (m_pLmLimit)
+        emit m_pLmLimit->updateUI();
     emit updateUI();
 }
 

@@ -10,6 +10,7 @@
 class LoadBar;
 class LoadMatrixComparison;
 class LoadMatrixJson;
+class LoadMatrixLimits;
 class LoadMatrixSettings;
 class LoadMatrixViewer;
 class MenuBarHandler;
@@ -48,6 +49,7 @@ public:
     LoadBar *loadBar() const { return m_pLoadBar; }
     LoadMatrixViewer *loadMatrixViewer() const { return m_pLmViewer; }
     LoadMatrixComparison *loadMatrixComparison() const { return m_pLmComparison; }
+    LoadMatrixLimits *loadMatrixLimits() const { return m_pLmLimit; }
 
     QJsonObject toJson() const;
     void fromJson(const QJsonObject &object);
@@ -88,6 +90,7 @@ private:
     void loadProjectObject(const QJsonObject &object);
     void showNotFound(const QString &path);
     void takeSnapshot();
+    void keepStoredGearRatios(const QJsonObject &object);
     void addCurrentFileToRecent();
     // After a save: on success the new snapshot and the recent list; returns `saved`.
     bool recordSave(bool saved);
@@ -107,6 +110,7 @@ private:
     LoadBar *m_pLoadBar = nullptr;
     LoadMatrixViewer *m_pLmViewer = nullptr;
     LoadMatrixComparison *m_pLmComparison = nullptr;
+    LoadMatrixLimits *m_pLmLimit = nullptr;
     bool m_hasLoadMatrix = false;
     bool m_hasSecondLoadMatrix = false;
     QJsonObject m_savedSnapshot;

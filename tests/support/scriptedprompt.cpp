@@ -58,6 +58,11 @@ bool RefusingPrompt::editProxySettings()
     refuse(QStringLiteral("proxy settings"));
 }
 
+bool RefusingPrompt::editRangeSettings(RangeSettingsRequest &request)
+{
+    refuse(QStringLiteral("range settings of slot %1").arg(request.loadMatrixIndex));
+}
+
 ScriptedPrompt::ScriptedPrompt()
 {
     m_previous = UserPrompt::setInstance(this);
@@ -133,6 +138,14 @@ bool ScriptedPrompt::confirmGearRatio(GearRatioRequest &request)
         return false;
     request.ratio = answer.ratio;
     return true;
+}
+
+bool ScriptedPrompt::editRangeSettings(RangeSettingsRequest &request)
+{
+    rangeSettingsRequests.append(request);
+    if (rangeSettings.isEmpty())
+        return false;
+    return rangeSettings.dequeue()(request);
 }
 
 QStringList ScriptedPrompt::messageTexts() const

@@ -43,6 +43,8 @@ public:
         double ratio = 1.0;
     };
     QQueue<GearRatioAnswer> gearRatios;
+    // A range dialog answer: edits the settings and returns whether the dialog was accepted.
+    QQueue<std::function<bool(RangeSettingsRequest &)>> rangeSettings;
 
     // What was asked.
     QList<Message> messages;
@@ -53,6 +55,7 @@ public:
     // How often the proxy settings dialog was asked for; it is always cancelled.
     int proxySettingsRequests = 0;
     QList<GearRatioRequest> gearRatioRequests;
+    QList<RangeSettingsRequest> rangeSettingsRequests;
 
     Button message(const Message &message) override;
     QString openFile(const FileRequest &request) override;
@@ -62,6 +65,7 @@ public:
     bool editLoadMatrixSettings(SettingsRequest &request) override;
     bool confirmGearRatio(GearRatioRequest &request) override;
     bool editProxySettings() override;
+    bool editRangeSettings(RangeSettingsRequest &request) override;
 
     // Texts of all messages shown so far.
     QStringList messageTexts() const;
@@ -83,4 +87,5 @@ public:
     bool editLoadMatrixSettings(SettingsRequest &request) override;
     bool confirmGearRatio(GearRatioRequest &request) override;
     bool editProxySettings() override;
+    bool editRangeSettings(RangeSettingsRequest &request) override;
 };

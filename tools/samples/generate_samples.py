@@ -307,7 +307,20 @@ def fmt_hours(matrix, lang):
     return "{:,}".format(hours)
 
 
-def project(kind, lang, matrices):
+def range_settings(catalog, matrix):
+    """The system ranges of one slot: rated drive and motor values from the catalogs, the
+    gearbox limits of its gearmotor; all three ranges shown."""
+    gm = next(g for g in catalog["gearmotors"] if g["type"] == matrix["gearmotor-type"])
+    return {
+        "m_DriveLimitEnable": True, "m_MotorLimitEnable": True, "m_GearBoxLimitEnable": True,
+        "m_DriveLimitId": 4, "m_MotorLimitId": 0, "m_GearBoxLimitId": 999,
+        "m_CustomDriveCurrent": 0, "m_CustomMotorSpeed1": 0, "m_CustomMotorTorque1": 0,
+        "m_CustomMotorCurrent": 0,
+        "m_CustomGearBoxSpeed1": gm["maxInputSpeed"], "m_CustomGearBoxTorque2": gm["maxOutputTorque"],
+    }
+
+
+def project(kind, lang, matrices, catalog):
     texts = TEXTS[kind][lang]
     titles = texts["slots"] + [""] * (SLOTS - len(texts["slots"]))
     descriptions = [texts["slotDescription"] % fmt_hours(m, lang) for m in matrices]
@@ -320,6 +333,11 @@ def project(kind, lang, matrices):
         "m_pLmJsonSettings": [{"m_mirrored": False, "m_userDefinedGearRatio": -1} for _ in matrices],
         "m_pTitleDescription": {"m_pTitle": texts["title"], "m_pDescription": texts["description"]},
         "m_pLMSettings": {"m_LMTitle": titles[:SLOTS], "m_LMDescription": descriptions[:SLOTS]},
+        "m_pLmLimit": {
+            "m_pCustomDescription": [""] * SLOTS,
+            "m_pLimitSettingsData": [range_settings(catalog, m) for m in matrices],
+            "m_pLmSelector": 0,
+        },
     }
 
 
@@ -348,7 +366,7 @@ def main():
             "ranges": ranges_matrices(catalog)}
     for lang in ("de", "en", "fr"):
         for kind, name in FILES.items():
-            write(os.path.join(args.out, lang, name), container(project(kind, lang, sets[kind])))
+            write(os.path.join(args.out, lang, name), container(project(kind, lang, sets[kind], catalog)))
 
     if args.fixtures:
         axis = dict(sets["fleet"][0])

@@ -1,5 +1,14 @@
-// The system ranges: the gear ratio dialog and the range settings dialog of a sample slot.
+// The system ranges: the tab with a sample project at the smallest and a large window, the
+// gear ratio dialog and the range settings dialog of a sample slot.
 #include "shots.h"
+
+#include "app/kelvaneui.h"
+#include "app/mainwindow.h"
+#include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixlimitsui.h"
+
+#include <QPushButton>
+#include <QTabWidget>
 
 #include "loadmatrix/loadmatrixjson.h"
 #include "project/kelvane.h"
@@ -57,11 +66,43 @@ bool shootRangeDialog(const ShotContext &c, size_t slot, bool manual, const QStr
     return ok;
 }
 
+bool shootTab(const ShotContext &c, size_t slot, bool mark, const QSize &size, const QString &name)
+{
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::LimitsTab);
+    auto *page = qobject_cast<LoadMatrixLimitsUI *>(c.ui->page(KelvaneUI::LimitsTab));
+    LoadMatrixLimits *model = c.controller->loadMatrixLimits();
+    if (!page || !model)
+        return false;
+    model->setLmSelectorIndex(slot);
+    page->updateLmSelector();
+    model->resetMarked();
+    if (mark)
+        model->markOutOfBounds();
+    resizeWindow(c, size);
+    settle(300);
+    const bool ok = saveGrab(c.window, c, name);
+    // Back to the project as it was opened, so the next sample opens without a question.
+    model->resetMarked();
+    model->setLmSelectorIndex(0);
+    page->updateLmSelector();
+    c.controller->updateModifiedState();
+    return ok;
+}
+
 } // namespace
 
 bool shootSystemRanges(const ShotContext &c)
 {
-    bool ok = shootGearRatio(c, true, QStringLiteral("dialog-gearratio-%1.png").arg(c.lang));
+    openSample(c, 2);
+    bool tabs = shootTab(c, 0, false, QSize(), QStringLiteral("tab-ranges-min-%1.png").arg(c.lang));
+    tabs = shootTab(c, 2, true, QSize(), QStringLiteral("tab-ranges-min-marked-%1.png").arg(c.lang)) && tabs;
+    tabs = shootTab(c, 3, true, QSize(1580, 960), QStringLiteral("tab-ranges-large-%1.png").arg(c.lang)) && tabs;
+    openSample(c, 0);
+    tabs = shootTab(c, 0, false, QSize(1280, 800), QStringLiteral("tab-ranges-aging-%1.png").arg(c.lang)) && tabs;
+    openSample(c, 1);
+    tabs = shootTab(c, 1, false, QSize(1280, 800), QStringLiteral("tab-ranges-fleet-%1.png").arg(c.lang)) && tabs;
+
+    bool ok = tabs && shootGearRatio(c, true, QStringLiteral("dialog-gearratio-%1.png").arg(c.lang));
     ok = shootGearRatio(c, false, QStringLiteral("dialog-gearratio-none-%1.png").arg(c.lang)) && ok;
     openSample(c, 2);
     ok = shootRangeDialog(c, 0, false, QStringLiteral("dialog-range-rated-%1.png").arg(c.lang)) && ok;

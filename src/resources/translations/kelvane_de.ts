@@ -122,6 +122,54 @@
         </message>
     </context>
     <context>
+        <name>HeatMapLimitUI</name>
+        <message>
+            <source>Antriebsregler (manuelle Einstellung, %1 = %2, %3 = %4, %5 = %6): %7 = %8</source>
+            <comment>Tooltip</comment>
+            <translation>Antriebsregler (manuelle Einstellung, %1 = %2, %3 = %4, %5 = %6): %7 = %8</translation>
+        </message>
+        <message>
+            <source>Antriebsregler %1 (%2, %3 = %4, %5 = %6, %7 = %8): %9 = %10</source>
+            <comment>Tooltip</comment>
+            <translation>Antriebsregler %1 (%2, %3 = %4, %5 = %6, %7 = %8): %9 = %10</translation>
+        </message>
+        <message>
+            <source>Motor (manuelle Einstellung): %1 = %2, %3 = %4</source>
+            <comment>Tooltip</comment>
+            <translation>Motor (manuelle Einstellung): %1 = %2, %3 = %4</translation>
+        </message>
+        <message>
+            <source>Motor %1: %2 = %3, %4 = %5</source>
+            <comment>Tooltip</comment>
+            <translation>Motor %1: %2 = %3, %4 = %5</translation>
+        </message>
+        <message>
+            <source>Getriebe: %1 = %2, %3 = %4</source>
+            <comment>Tooltip</comment>
+            <translation>Getriebe: %1 = %2, %3 = %4</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Diagram label</comment>
+            <translation>Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Diagram label</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Diagram label</comment>
+            <translation>Getriebe</translation>
+        </message>
+        <message>
+            <source>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;Zeit [h:mm:ss] = %5</source>
+            <comment>Tooltip</comment>
+            <translation>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;Zeit [h:mm:ss] = %5</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -541,6 +589,59 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
             <source>Last-Matrix 2</source>
             <comment>Label</comment>
             <translation>Last-Matrix 2</translation>
+        </message>
+        <message>
+            <source>Markierungen zurücksetzen</source>
+            <comment>Button</comment>
+            <translation>Markierungen zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Markierte Elemente</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Beschreibung</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Hier Beschreibung einfügen</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixLimitsUI</name>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Checkbox</comment>
+            <translation>Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Checkbox</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Checkbox</comment>
+            <translation>Getriebe</translation>
+        </message>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Label</comment>
+            <translation>Last-Matrix</translation>
+        </message>
+        <message>
+            <source>Bereich einstellen…</source>
+            <comment>Button</comment>
+            <translation>Bereich einstellen…</translation>
+        </message>
+        <message>
+            <source>Elemente außerhalb des Bereichs markieren</source>
+            <comment>Button</comment>
+            <translation>Elemente außerhalb des Bereichs markieren</translation>
         </message>
         <message>
             <source>Markierungen zurücksetzen</source>

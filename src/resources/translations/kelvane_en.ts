@@ -122,6 +122,54 @@
         </message>
     </context>
     <context>
+        <name>HeatMapLimitUI</name>
+        <message>
+            <source>Antriebsregler (manuelle Einstellung, %1 = %2, %3 = %4, %5 = %6): %7 = %8</source>
+            <comment>Tooltip</comment>
+            <translation>Drive controller (manual setting, %1 = %2, %3 = %4, %5 = %6): %7 = %8</translation>
+        </message>
+        <message>
+            <source>Antriebsregler %1 (%2, %3 = %4, %5 = %6, %7 = %8): %9 = %10</source>
+            <comment>Tooltip</comment>
+            <translation>Drive controller %1 (%2, %3 = %4, %5 = %6, %7 = %8): %9 = %10</translation>
+        </message>
+        <message>
+            <source>Motor (manuelle Einstellung): %1 = %2, %3 = %4</source>
+            <comment>Tooltip</comment>
+            <translation>Motor (manual setting): %1 = %2, %3 = %4</translation>
+        </message>
+        <message>
+            <source>Motor %1: %2 = %3, %4 = %5</source>
+            <comment>Tooltip</comment>
+            <translation>Motor %1: %2 = %3, %4 = %5</translation>
+        </message>
+        <message>
+            <source>Getriebe: %1 = %2, %3 = %4</source>
+            <comment>Tooltip</comment>
+            <translation>Gearbox: %1 = %2, %3 = %4</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Diagram label</comment>
+            <translation>Drive controller</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Diagram label</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Diagram label</comment>
+            <translation>Gearbox</translation>
+        </message>
+        <message>
+            <source>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;Zeit [h:mm:ss] = %5</source>
+            <comment>Tooltip</comment>
+            <translation>Torque %1 = %2&lt;br&gt;Speed %3 = %4&lt;br&gt;Time [h:mm:ss] = %5</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -561,6 +609,59 @@ The file may have been moved, renamed or deleted, or the drive is not available.
             <source>Hier Beschreibung einfügen</source>
             <comment>Placeholder</comment>
             <translation>Enter the description here</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixLimitsUI</name>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Checkbox</comment>
+            <translation>Drive controller</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Checkbox</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Checkbox</comment>
+            <translation>Gearbox</translation>
+        </message>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Label</comment>
+            <translation>Load matrix</translation>
+        </message>
+        <message>
+            <source>Bereich einstellen…</source>
+            <comment>Button</comment>
+            <translation>Set range…</translation>
+        </message>
+        <message>
+            <source>Elemente außerhalb des Bereichs markieren</source>
+            <comment>Button</comment>
+            <translation>Mark cells outside the ranges</translation>
+        </message>
+        <message>
+            <source>Markierungen zurücksetzen</source>
+            <comment>Button</comment>
+            <translation>Clear marks</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Marked cells</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Enter a description here</translation>
         </message>
     </context>
     <context>

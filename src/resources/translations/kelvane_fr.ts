@@ -122,6 +122,54 @@
         </message>
     </context>
     <context>
+        <name>HeatMapLimitUI</name>
+        <message>
+            <source>Antriebsregler (manuelle Einstellung, %1 = %2, %3 = %4, %5 = %6): %7 = %8</source>
+            <comment>Tooltip</comment>
+            <translation>Variateur (réglage manuel, %1 = %2, %3 = %4, %5 = %6) : %7 = %8</translation>
+        </message>
+        <message>
+            <source>Antriebsregler %1 (%2, %3 = %4, %5 = %6, %7 = %8): %9 = %10</source>
+            <comment>Tooltip</comment>
+            <translation>Variateur %1 (%2, %3 = %4, %5 = %6, %7 = %8) : %9 = %10</translation>
+        </message>
+        <message>
+            <source>Motor (manuelle Einstellung): %1 = %2, %3 = %4</source>
+            <comment>Tooltip</comment>
+            <translation>Moteur (réglage manuel) : %1 = %2, %3 = %4</translation>
+        </message>
+        <message>
+            <source>Motor %1: %2 = %3, %4 = %5</source>
+            <comment>Tooltip</comment>
+            <translation>Moteur %1 : %2 = %3, %4 = %5</translation>
+        </message>
+        <message>
+            <source>Getriebe: %1 = %2, %3 = %4</source>
+            <comment>Tooltip</comment>
+            <translation>Réducteur : %1 = %2, %3 = %4</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Diagram label</comment>
+            <translation>Variateur</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Diagram label</comment>
+            <translation>Moteur</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Diagram label</comment>
+            <translation>Réducteur</translation>
+        </message>
+        <message>
+            <source>Drehmoment %1 = %2&lt;br&gt;Drehzahl %3 = %4&lt;br&gt;Zeit [h:mm:ss] = %5</source>
+            <comment>Tooltip</comment>
+            <translation>Couple %1 = %2&lt;br&gt;Vitesse %3 = %4&lt;br&gt;Durée [h:mm:ss] = %5</translation>
+        </message>
+    </context>
+    <context>
         <name>HeatMapObject</name>
         <message>
             <source>%1 %2 [%3]</source>
@@ -434,12 +482,12 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
         <message>
             <source>Drehzahl am Eintrieb</source>
             <comment>Label</comment>
-            <translation>Vitesse à l'entrée du réducteur</translation>
+            <translation>Vitesse en entrée du réducteur</translation>
         </message>
         <message>
             <source>Drehmoment am Abtrieb</source>
             <comment>Label</comment>
-            <translation>Couple à la sortie du réducteur</translation>
+            <translation>Couple en sortie du réducteur</translation>
         </message>
         <message>
             <source>Getriebeübersetzung %1 = %2</source>
@@ -561,6 +609,59 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
             <source>Hier Beschreibung einfügen</source>
             <comment>Placeholder</comment>
             <translation>Saisir la description ici</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadMatrixLimitsUI</name>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Checkbox</comment>
+            <translation>Variateur</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Checkbox</comment>
+            <translation>Moteur</translation>
+        </message>
+        <message>
+            <source>Getriebe</source>
+            <comment>Checkbox</comment>
+            <translation>Réducteur</translation>
+        </message>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Label</comment>
+            <translation>Matrice de charge</translation>
+        </message>
+        <message>
+            <source>Bereich einstellen…</source>
+            <comment>Button</comment>
+            <translation>Régler la plage…</translation>
+        </message>
+        <message>
+            <source>Elemente außerhalb des Bereichs markieren</source>
+            <comment>Button</comment>
+            <translation>Marquer les cellules hors des plages</translation>
+        </message>
+        <message>
+            <source>Markierungen zurücksetzen</source>
+            <comment>Button</comment>
+            <translation>Effacer les marques</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Cellules marquées</translation>
+        </message>
+        <message>
+            <source>Beschreibung</source>
+            <comment>Label</comment>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Hier Beschreibung einfügen</source>
+            <comment>Placeholder</comment>
+            <translation>Saisissez une description ici</translation>
         </message>
     </context>
     <context>

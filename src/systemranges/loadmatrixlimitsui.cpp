@@ -1,0 +1,444 @@
+#include "loadmatrixlimitsui.h"
+
+#include "common/userprompt.h"
+#include "common/utilities.h"
+#include "comparison/singlevalueselectionview.h"
+#include "heatmap/heatmaplimit.h"
+#include "heatmap/heatmaplimitui.h"
+#include "heatmap/heatmapview.h"
+#include "lmlimitsettings.h"
+#include "loadmatrixlimits.h"
+#include "projectview/loadmatrixsettings.h"
+#include "widgets/elidedcombobox.h"
+#include "widgets/limitedtextedit.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const char kSelectorFrame[] = "SelectorFrame";
+constexpr int kMaxDescriptionLength = 10000;
+
+} // namespace
+
+LoadMatrixLimitsUI::LoadMatrixLimitsUI(LoadMatrixLimits *model, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    m_pages.resize(model->count());
+    auto *layout = new QHBoxLayout(this);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(buildLeft());
+    m_splitter->addWidget(buildRight());
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
+    layout->addWidget(m_splitter);
+
+    connect(model, &LoadMatrixLimits::graphAdded, this, &LoadMatrixLimitsUI::updateGraph);
+    connect(model, &LoadMatrixLimits::graphRemoved, this, &LoadMatrixLimitsUI::removeGraph);
+    connect(model, &LoadMatrixLimits::addLm, this, &LoadMatrixLimitsUI::addLoadMatrix);
+    connect(model, &LoadMatrixLimits::removeLm, this, &LoadMatrixLimitsUI::removeLoadMatrix);
+    connect(model, &LoadMatrixLimits::changeView, this, &LoadMatrixLimitsUI::changeView);
+    connect(model, &LoadMatrixLimits::descriptionChanged, this, &LoadMatrixLimitsUI::updateDescription);
+    connect(model, &LoadMatrixLimits::addCheckedViewRow, this, &LoadMatrixLimitsUI::addCheckedViewRow);
+    connect(model, &LoadMatrixLimits::removeCheckedViewRow, this, &LoadMatrixLimitsUI::removeCheckedViewRow);
+    connect(model, &LoadMatrixLimits::updateLMSelector, this, &LoadMatrixLimitsUI::updateLmSelector);
+    connect(model, &LoadMatrixLimits::updateUI, this, &LoadMatrixLimitsUI::updateUIText);
+    connect(model, &LoadMatrixLimits::limitEnableChanged, this, &LoadMatrixLimitsUI::limitEnableChanged);
+    if (LoadMatrixSettings *settings = model->loadMatrixSettings()) {
+        connect(settings, &LoadMatrixSettings::titleDescriptionChanged, this,
+                &LoadMatrixLimitsUI::updateLMSelectorText);
+    }
+    connect(m_driveCheck, &QCheckBox::toggled, model, &LoadMatrixLimits::setDriveLimitEnable);
+    connect(m_motorCheck, &QCheckBox::toggled, model, &LoadMatrixLimits::setMotorLimitEnable);
+    connect(m_gearBoxCheck, &QCheckBox::toggled, model, &LoadMatrixLimits::setGearBoxLimitEnable);
+    connect(m_settingsButton, &QPushButton::clicked, this, &LoadMatrixLimitsUI::openLimitSettings);
+    connect(m_markButton, &QPushButton::clicked, model, &LoadMatrixLimits::markOutOfBounds);
+    connect(m_resetButton, &QPushButton::clicked, model, &LoadMatrixLimits::resetMarked);
+    connect(m_selector, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &LoadMatrixLimitsUI::selectorIndexChanged);
+
+    updateUIText();
+    m_selectorFrame->setStyleSheet(slotFrameStyle(QString::fromLatin1(kSelectorFrame), 0));
+    // Slots that hold a load matrix already (the tab is built after a project was read).
+    for (size_t k = 0; k < m_pages.size(); ++k) {
+        if (model->heatMap(k)) {
+            addLoadMatrix(k);
+            updateGraph(k);
+            model->refreshCheckedRows(k);
+        }
+        updateDescription(k);
+    }
+    updateLmSelector();
+    changeView(model->selectorIndex());
+}
+
+LoadMatrixLimitsUI::~LoadMatrixLimitsUI()
+{
+    for (size_t k = 0; k < m_pages.size(); ++k)
+        dropItem(k);
+}
+
+// --- Building ----------------------------------------------------------------------------
+
+QWidget *LoadMatrixLimitsUI::buildLeft()
+{
+    auto *left = new QWidget;
+    auto *box = new QVBoxLayout(left);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *checks = new QHBoxLayout;
+    m_driveCheck = new QCheckBox;
+    m_motorCheck = new QCheckBox;
+    m_gearBoxCheck = new QCheckBox;
+    checks->addWidget(m_driveCheck);
+    checks->addWidget(m_motorCheck);
+    checks->addWidget(m_gearBoxCheck);
+    checks->addStretch(1);
+    box->addLayout(checks);
+    m_viewStack = new QStackedWidget;
+    for (size_t k = 0; k < m_pages.size(); ++k) {
+        auto *view = new HeatMapView(new QGraphicsScene(this));
+        m_pages[k].view = view;
+        m_viewStack->addWidget(view);
+    }
+    box->addWidget(m_viewStack, 1);
+    return left;
+}
+
+QWidget *LoadMatrixLimitsUI::buildRight()
+{
+    auto *right = new QWidget;
+    m_right = right;
+    auto *box = new QVBoxLayout(right);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_selectorFrame = new QFrame;
+    m_selectorFrame->setObjectName(QString::fromLatin1(kSelectorFrame));
+    auto *frame = new QHBoxLayout(m_selectorFrame);
+    m_selectorLabel = new QLabel;
+    m_selector = new ElidedComboBox;
+    m_selector->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_selector->setStyleSheet(largeComboBoxStyle());
+    frame->addWidget(m_selectorLabel);
+    frame->addWidget(m_selector, 1);
+    box->addWidget(m_selectorFrame);
+
+    m_settingsButton = new QPushButton;
+    m_markButton = new QPushButton;
+    m_resetButton = new QPushButton;
+    box->addWidget(m_settingsButton);
+    box->addWidget(m_markButton);
+    box->addWidget(m_resetButton);
+
+    m_pageStack = new QStackedWidget;
+    for (size_t k = 0; k < m_pages.size(); ++k)
+        m_pageStack->addWidget(buildPage(k));
+    box->addWidget(m_pageStack, 1);
+    return right;
+}
+
+QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
+{
+    Page &page = m_pages[index];
+    page.splitter = new QSplitter(Qt::Vertical);
+    page.splitter->setChildrenCollapsible(false);
+
+    auto *top = new QWidget;
+    auto *topBox = new QVBoxLayout(top);
+    topBox->setContentsMargins(0, 0, 0, 0);
+    page.tableLabel = new QLabel;
+    page.table = new SingleValueSelectionView;
+    topBox->addWidget(page.tableLabel);
+    topBox->addWidget(page.table, 1);
+
+    auto *bottom = new QWidget;
+    auto *bottomBox = new QVBoxLayout(bottom);
+    bottomBox->setContentsMargins(0, 0, 0, 0);
+    page.descriptionLabel = new QLabel;
+    page.description = new LimitedTextEdit(kMaxDescriptionLength);
+    page.description->setStyleSheet(textEditStyle());
+    bottomBox->addWidget(page.descriptionLabel);
+    bottomBox->addWidget(page.description, 1);
+
+    page.splitter->addWidget(top);
+    page.splitter->addWidget(bottom);
+    page.splitter->setStretchFactor(0, 1);
+    page.splitter->setStretchFactor(1, 1);
+    QSplitter *splitter = page.splitter;
+    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] { applySplitterSizes(splitter); });
+    LimitedTextEdit *edit = page.description;
+    connect(edit, &QTextEdit::textChanged, this, [this, index, edit] {
+        if (m_model)
+            m_model->setDescription(index, edit->toPlainText());
+    });
+    return page.splitter;
+}
+
+void LoadMatrixLimitsUI::applySplitterSizes(QSplitter *source)
+{
+    const QList<int> sizes = source->sizes();
+    for (Page &page : m_pages) {
+        if (page.splitter != source)
+            page.splitter->setSizes(sizes);
+    }
+}
+
+void LoadMatrixLimitsUI::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_sizesApplied)
+        return;
+    // Splitter sizes are pixels: the shares 10 : 1 and 2 : 1 are applied once the tab has
+    // its real size; each part keeps at least its minimum.
+    m_sizesApplied = true;
+    // The right part starts wide enough for its table where the window allows it.
+    const int width = m_splitter->width();
+    const int right = std::max(width / 11, std::min(m_tableWidth, width - m_splitter->widget(0)->minimumSizeHint().width()));
+    m_splitter->setSizes({width - right, right});
+    for (Page &page : m_pages) {
+        const int height = std::max(page.splitter->height(), m_pageStack->height());
+        page.splitter->setSizes({height * 2 / 3, height / 3});
+    }
+}
+
+// --- Accessors ---------------------------------------------------------------------------
+
+HeatMapView *LoadMatrixLimitsUI::heatMapView(size_t index) const
+{
+    return index < m_pages.size() ? m_pages[index].view : nullptr;
+}
+
+HeatMapLimitUI *LoadMatrixLimitsUI::heatMapItem(size_t index) const
+{
+    return index < m_pages.size() ? m_pages[index].item : nullptr;
+}
+
+SingleValueSelectionView *LoadMatrixLimitsUI::table(size_t index) const
+{
+    return index < m_pages.size() ? m_pages[index].table : nullptr;
+}
+
+LimitedTextEdit *LoadMatrixLimitsUI::descriptionEdit(size_t index) const
+{
+    return index < m_pages.size() ? m_pages[index].description : nullptr;
+}
+
+QSplitter *LoadMatrixLimitsUI::pageSplitter(size_t index) const
+{
+    return index < m_pages.size() ? m_pages[index].splitter : nullptr;
+}
+
+// --- Heat maps ---------------------------------------------------------------------------
+
+void LoadMatrixLimitsUI::dropItem(size_t index)
+{
+    Page &page = m_pages[index];
+    if (!page.item)
+        return;
+    disconnect(page.resizeConnection);
+    disconnect(page.clickConnection);
+    disconnect(page.destroyedConnection);
+    if (QGraphicsScene *scene = page.item->scene())
+        scene->removeItem(page.item);
+    delete page.item;
+    page.item = nullptr;
+}
+
+void LoadMatrixLimitsUI::updateGraph(size_t index)
+{
+    if (index >= m_pages.size() || !m_model)
+        return;
+    Page &page = m_pages[index];
+    if (page.item) {
+        dropItem(index);
+        page.table->clear();
+    }
+    HeatMapLimit *map = m_model->heatMap(index);
+    if (!map)
+        return;
+    page.item = new HeatMapLimitUI(map);
+    page.resizeConnection = connect(page.view, &HeatMapView::wasResized, page.item, &HeatMapObjectUI::resize);
+    page.clickConnection = connect(page.item, &HeatMapLimitUI::cellClicked, m_model.data(),
+                                   &LoadMatrixLimits::handleCellClick);
+    // An item never outlives the data it draws.
+    page.destroyedConnection = connect(map, &QObject::destroyed, this, [this, index] { dropItem(index); });
+    page.view->scene()->addItem(page.item);
+    page.view->setMinimumSize(page.item->preferredSize(page.view->font()));
+    QResizeEvent resize(page.view->size(), page.view->size());
+    page.item->resize(&resize);
+}
+
+void LoadMatrixLimitsUI::removeGraph(size_t loadMatrixIndex)
+{
+    if (loadMatrixIndex >= m_pages.size())
+        return;
+    dropItem(loadMatrixIndex);
+    updateLimitCheckBoxes();
+}
+
+// --- Selector ----------------------------------------------------------------------------
+
+void LoadMatrixLimitsUI::addLoadMatrix(size_t loadMatrixIndex)
+{
+    if (loadMatrixIndex >= m_pages.size())
+        return;
+    const QSignalBlocker blocker(m_selector);
+    LoadMatrixSettings *settings = m_model ? m_model->loadMatrixSettings() : nullptr;
+    while (size_t(m_selector->count()) <= loadMatrixIndex) {
+        const size_t row = size_t(m_selector->count());
+        m_selector->addItem(settings ? settings->title(row) : QString());
+        m_selector->setItemData(int(row), QBrush(blendColor(0.5, slotColor(row), Qt::white)), Qt::BackgroundRole);
+    }
+    // The first entry becomes current without a signal: show the model's selection.
+    m_selector->setCurrentIndex(m_model ? int(std::min(m_model->selectorIndex(), size_t(m_selector->count() - 1))) : 0);
+}
+
+void LoadMatrixLimitsUI::removeLoadMatrix(size_t loadMatrixIndex)
+{
+    Q_UNUSED(loadMatrixIndex);
+}
+
+void LoadMatrixLimitsUI::updateLMSelectorText(size_t loadMatrixIndex)
+{
+    if (!m_model || !m_model->loadMatrixSettings() || int(loadMatrixIndex) >= m_selector->count())
+        return;
+    m_selector->setItemText(int(loadMatrixIndex), m_model->loadMatrixSettings()->title(loadMatrixIndex));
+}
+
+void LoadMatrixLimitsUI::selectorIndexChanged(int index)
+{
+    const size_t row = index >= 0 ? size_t(index) : 0;
+    m_selectorFrame->setStyleSheet(slotFrameStyle(QString::fromLatin1(kSelectorFrame), row));
+    if (m_model && index >= 0)
+        m_model->setLmSelectorIndex(row);
+}
+
+void LoadMatrixLimitsUI::updateLmSelector()
+{
+    if (!m_model)
+        return;
+    const int index = int(m_model->selectorIndex());
+    if (index < m_selector->count())
+        m_selector->setCurrentIndex(index);
+    m_selectorFrame->setStyleSheet(slotFrameStyle(QString::fromLatin1(kSelectorFrame), size_t(index)));
+    changeView(m_model->selectorIndex());
+}
+
+void LoadMatrixLimitsUI::changeView(size_t index)
+{
+    if (index >= m_pages.size())
+        return;
+    m_viewStack->setCurrentIndex(int(index));
+    m_pageStack->setCurrentIndex(int(index));
+    updateLimitCheckBoxes();
+}
+
+// --- Ranges ------------------------------------------------------------------------------
+
+void LoadMatrixLimitsUI::updateLimitCheckBoxes()
+{
+    const bool hasMap = m_model && m_model->heatMap(m_model->selectorIndex());
+    const LmLimitSettings *settings = hasMap ? m_model->selectedSettings() : nullptr;
+    const QSignalBlocker drive(m_driveCheck);
+    const QSignalBlocker motor(m_motorCheck);
+    const QSignalBlocker gearBox(m_gearBoxCheck);
+    m_driveCheck->setChecked(settings && settings->driveLimitEnable());
+    m_motorCheck->setChecked(settings && settings->motorLimitEnable());
+    m_gearBoxCheck->setChecked(settings && settings->gearBoxLimitEnable());
+    for (QCheckBox *box : {m_driveCheck, m_motorCheck, m_gearBoxCheck})
+        box->setEnabled(hasMap);
+}
+
+void LoadMatrixLimitsUI::limitEnableChanged(size_t changed)
+{
+    if (m_model && changed == m_model->selectorIndex())
+        updateLimitCheckBoxes();
+}
+
+void LoadMatrixLimitsUI::openLimitSettings()
+{
+    if (!m_model || !m_model->heatMap(m_model->selectorIndex()))
+        return;
+    UserPrompt::RangeSettingsRequest request;
+    request.settings = m_model->selectedSettings();
+    request.loadMatrixIndex = m_model->selectorIndex();
+    if (request.settings && UserPrompt::instance().editRangeSettings(request))
+        m_model->updateLimits(request.loadMatrixIndex);
+}
+
+// --- Tables and descriptions -------------------------------------------------------------
+
+void LoadMatrixLimitsUI::updateDescription(size_t index)
+{
+    if (index >= m_pages.size() || !m_model)
+        return;
+    const QString text = m_model->description(index);
+    if (m_pages[index].description->toPlainText() != text)
+        m_pages[index].description->setPlainText(text);
+}
+
+void LoadMatrixLimitsUI::addCheckedViewRow(size_t index, size_t torqueIndex, size_t speedIndex, double torque,
+                                           double speed, double value, QString unit)
+{
+    if (index < m_pages.size())
+        m_pages[index].table->addRow(torqueIndex, speedIndex, torque, speed, value, unit);
+}
+
+void LoadMatrixLimitsUI::removeCheckedViewRow(size_t index, size_t torqueIndex, size_t speedIndex)
+{
+    if (index < m_pages.size())
+        m_pages[index].table->removeRow(torqueIndex, speedIndex);
+}
+
+void LoadMatrixLimitsUI::updateUIText()
+{
+    m_driveCheck->setText(tr("Antriebsregler", "Checkbox"));
+    m_motorCheck->setText(tr("Motor", "Checkbox"));
+    m_gearBoxCheck->setText(tr("Getriebe", "Checkbox"));
+    m_selectorLabel->setText(tr("Last-Matrix", "Label"));
+    m_settingsButton->setText(tr("Bereich einstellen…", "Button"));
+    m_markButton->setText(tr("Elemente außerhalb des Bereichs markieren", "Button"));
+    m_resetButton->setText(tr("Markierungen zurücksetzen", "Button"));
+    for (Page &page : m_pages) {
+        page.tableLabel->setText(tr("Markierte Elemente", "Label"));
+        page.descriptionLabel->setText(tr("Beschreibung", "Label"));
+        page.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
+        page.table->retranslate();
+        page.view->scene()->update();
+    }
+    fitTables();
+}
+
+void LoadMatrixLimitsUI::fitTables()
+{
+    int widest = 0;
+    for (Page &page : m_pages) {
+        QTableView *view = page.table->tableView();
+        QHeaderView *header = view->horizontalHeader();
+        const QFontMetrics metrics(view->font());
+        // Room for values such as "-9999.9 min⁻¹" and "  9999:59:59".
+        const int valueWidth = metrics.horizontalAdvance(QStringLiteral("-9999.9 min\u207B\u00B9")) + 12;
+        for (int c = 0; c < header->count(); ++c) {
+            if (!header->isSectionHidden(c))
+                header->resizeSection(c, std::max(header->sectionSizeHint(c), valueWidth));
+        }
+        const int width = header->length() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
+                          + 2 * view->frameWidth() + 2;
+        widest = std::max(widest, width);
+    }
+    m_tableWidth = widest;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class ElidedComboBox;
+class HeatMapLimitUI;
+class HeatMapView;
+class LimitedTextEdit;
+class LoadMatrixLimits;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class SingleValueSelectionView;
+
+// The "Systembereiche" tab: the heat map of the selected slot with its ranges and the range
+// switches on the left; the slot selector, the range and mark buttons, the marked cells and
+// the slot's description on the right.
+class LoadMatrixLimitsUI : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LoadMatrixLimitsUI(LoadMatrixLimits *model, QWidget *parent = nullptr);
+    ~LoadMatrixLimitsUI() override;
+
+    QCheckBox *driveCheckBox() const { return m_driveCheck; }
+    QCheckBox *motorCheckBox() const { return m_motorCheck; }
+    QCheckBox *gearBoxCheckBox() const { return m_gearBoxCheck; }
+    ElidedComboBox *selector() const { return m_selector; }
+    QFrame *selectorFrame() const { return m_selectorFrame; }
+    QPushButton *settingsButton() const { return m_settingsButton; }
+    QPushButton *markButton() const { return m_markButton; }
+    QPushButton *resetButton() const { return m_resetButton; }
+    QStackedWidget *viewStack() const { return m_viewStack; }
+    QStackedWidget *pageStack() const { return m_pageStack; }
+    QSplitter *splitter() const { return m_splitter; }
+    HeatMapView *heatMapView(size_t index) const;
+    HeatMapLimitUI *heatMapItem(size_t index) const;
+    SingleValueSelectionView *table(size_t index) const;
+    LimitedTextEdit *descriptionEdit(size_t index) const;
+    QSplitter *pageSplitter(size_t index) const;
+
+public slots:
+    void updateGraph(size_t index);
+    void removeGraph(size_t loadMatrixIndex);
+    void addLoadMatrix(size_t loadMatrixIndex);
+    void removeLoadMatrix(size_t loadMatrixIndex);
+    void changeView(size_t index);
+    void updateDescription(size_t index);
+    void updateLmSelector();
+    void addCheckedViewRow(size_t index, size_t torqueIndex, size_t speedIndex, double torque, double speed,
+                           double value, QString unit);
+    void removeCheckedViewRow(size_t index, size_t torqueIndex, size_t speedIndex);
+    void updateUIText();
+    void openLimitSettings();
+    void updateLMSelectorText(size_t loadMatrixIndex);
+    void updateLimitCheckBoxes();
+    void limitEnableChanged(size_t changed);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Page
+    {
+        HeatMapView *view = nullptr;
+        HeatMapLimitUI *item = nullptr;
+        QMetaObject::Connection resizeConnection;
+        QMetaObject::Connection clickConnection;
+        QMetaObject::Connection destroyedConnection;
+        QSplitter *splitter = nullptr;
+        QLabel *tableLabel = nullptr;
+        SingleValueSelectionView *table = nullptr;
+        QLabel *descriptionLabel = nullptr;
+        LimitedTextEdit *description = nullptr;
+    };
+
+    QWidget *buildLeft();
+    QWidget *buildRight();
+    QWidget *buildPage(size_t index);
+    void dropItem(size_t index);
+    void selectorIndexChanged(int index);
+    void applySplitterSizes(QSplitter *source);
+    // Columns wide enough for their headers and values; notes the width a table needs.
+    void fitTables();
+
+    QPointer<LoadMatrixLimits> m_model;
+    std::vector<Page> m_pages;
+    QSplitter *m_splitter = nullptr;
+    QCheckBox *m_driveCheck = nullptr;
+    QCheckBox *m_motorCheck = nullptr;
+    QCheckBox *m_gearBoxCheck = nullptr;
+    QStackedWidget *m_viewStack = nullptr;
+    QFrame *m_selectorFrame = nullptr;
+    QLabel *m_selectorLabel = nullptr;
+    ElidedComboBox *m_selector = nullptr;
+    QPushButton *m_settingsButton = nullptr;
+    QPushButton *m_markButton = nullptr;
+    QPushButton *m_resetButton = nullptr;
+    QStackedWidget *m_pageStack = nullptr;
+    QWidget *m_right = nullptr;
+    int m_tableWidth = 0;
+    bool m_sizesApplied = false;
+};
