@@ -7,7 +7,10 @@
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
 
+#include "comparison/singlevalueselectionview.h"
+
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 
 #include "loadmatrix/loadmatrixjson.h"
@@ -66,7 +69,8 @@ bool shootRangeDialog(const ShotContext &c, size_t slot, bool manual, const QStr
     return ok;
 }
 
-bool shootTab(const ShotContext &c, size_t slot, bool mark, const QSize &size, const QString &name)
+bool shootTab(const ShotContext &c, size_t slot, bool mark, const QSize &size, const QString &name,
+              bool longestFirst = false)
 {
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::LimitsTab);
     auto *page = qobject_cast<LoadMatrixLimitsUI *>(c.ui->page(KelvaneUI::LimitsTab));
@@ -78,6 +82,8 @@ bool shootTab(const ShotContext &c, size_t slot, bool mark, const QSize &size, c
     model->resetMarked();
     if (mark)
         model->markOutOfBounds();
+    if (longestFirst)
+        page->table(slot)->tableView()->sortByColumn(SingleValueSelectionView::ValueColumn, Qt::DescendingOrder);
     resizeWindow(c, size);
     settle(300);
     const bool ok = saveGrab(c.window, c, name);
@@ -97,6 +103,8 @@ bool shootSystemRanges(const ShotContext &c)
     bool tabs = shootTab(c, 0, false, QSize(), QStringLiteral("tab-ranges-min-%1.png").arg(c.lang));
     tabs = shootTab(c, 2, true, QSize(), QStringLiteral("tab-ranges-min-marked-%1.png").arg(c.lang)) && tabs;
     tabs = shootTab(c, 3, true, QSize(1580, 960), QStringLiteral("tab-ranges-large-%1.png").arg(c.lang)) && tabs;
+    tabs = shootTab(c, 2, true, QSize(1280, 800), QStringLiteral("tab-ranges-marked-%1.png").arg(c.lang),
+                    true) && tabs;
     openSample(c, 0);
     tabs = shootTab(c, 0, false, QSize(1280, 800), QStringLiteral("tab-ranges-aging-%1.png").arg(c.lang)) && tabs;
     openSample(c, 1);
