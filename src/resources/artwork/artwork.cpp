@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -342,6 +343,45 @@ QImage zoomBarIcon(int size)
     return image;
 }
 
+// --- Desktop integration: the program and its two document types in the icon theme -------
+
+// A project: the sheet with the program's bars on it.
+QImage projectDocumentIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    drawSheet(p);
+    drawBars(p, QRectF(6.6, 11.5, 10.5, 8.5), kSlotBlue);
+    p.end();
+    return image;
+}
+
+// A load matrix file: the sheet with a small grid of shaded cells, like the heat maps.
+QImage loadMatrixDocumentIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    drawSheet(p);
+    const int rows = 4;
+    const int columns = 4;
+    const QRectF grid(7.0, 9.5, 10.0, 10.0);
+    const double w = grid.width() / columns;
+    const double h = grid.height() / rows;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            // Densest in the middle, as a load matrix mostly is.
+            const double dr = std::abs(r - (rows - 1) / 2.0);
+            const double dc = std::abs(c - (columns - 1) / 2.0);
+            const double weight = std::max(0.0, 1.0 - 0.28 * (dr + dc));
+            QColor cell = kSlotBlue;
+            cell.setAlphaF(0.15 + 0.85 * weight);
+            p.fillRect(QRectF(grid.left() + c * w + 0.3, grid.top() + r * h + 0.3, w - 0.6, h - 0.6), cell);
+        }
+    }
+    p.end();
+    return image;
+}
+
 QImage emptyIcon(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -431,6 +471,27 @@ bool save(const QImage &image, const QDir &dir, const QString &name)
     return true;
 }
 
+// The icon theme folder "hicolor" with the program icon and the document icons at the
+// usual sizes.
+bool saveThemeIcons(const QDir &dir)
+{
+    bool ok = true;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString sizeFolder = QStringLiteral("hicolor/%1x%1").arg(size);
+        QDir apps(dir.filePath(sizeFolder + QStringLiteral("/apps")));
+        QDir mimetypes(dir.filePath(sizeFolder + QStringLiteral("/mimetypes")));
+        if (!apps.mkpath(QStringLiteral(".")) || !mimetypes.mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "could not create %s\n", qPrintable(dir.filePath(sizeFolder)));
+            return false;
+        }
+        ok = save(mainIcon(size), apps, QStringLiteral("kelvane.png")) && ok;
+        ok = save(projectDocumentIcon(size), mimetypes, QStringLiteral("application-x-kelvane-project.png")) && ok;
+        ok = save(loadMatrixDocumentIcon(size), mimetypes, QStringLiteral("application-x-kelvane-loadmatrix.png"))
+             && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -464,5 +525,6 @@ int main(int argc, char **argv)
                             roundSymbolIcon(32, helpBlue, QStringLiteral("?"))}),
                    dir, QStringLiteral("SatHelpIcon.ico"))
          && ok;
+    ok = saveThemeIcons(dir) && ok;
     return ok ? 0 : 1;
 }
