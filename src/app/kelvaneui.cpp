@@ -2,6 +2,7 @@
 
 #include "common/versiontext.h"
 #include "comparison/loadmatrixcomparisonui.h"
+#include "filedropfilter.h"
 #include "mainwindow.h"
 #include "menubarui.h"
 #include "project/kelvane.h"
@@ -86,6 +87,19 @@ KelvaneUI::KelvaneUI(Kelvane *controller)
     m_changeTimer->setInterval(100);
     connect(m_changeTimer, &QTimer::timeout, controller, &Kelvane::updateModifiedState);
     qApp->installEventFilter(this);
+
+    // Files dropped from a file manager: a project anywhere, load matrices on a slot button.
+    m_mainWindow->setAcceptDrops(true);
+    auto *drops = new FileDropFilter(m_mainWindow, this);
+    drops->setSlotLookup([this](const QWidget *widget) {
+        const auto *bar = qobject_cast<LoadBarUI *>(m_slotBar);
+        return bar ? bar->importSlotOf(widget) : -1;
+    });
+    connect(drops, &FileDropFilter::projectDropped, controller, qOverload<QString>(&Kelvane::openProject),
+            Qt::QueuedConnection);
+    connect(drops, &FileDropFilter::loadMatricesDropped, controller, &Kelvane::importLoadMatrixFiles,
+            Qt::QueuedConnection);
+    qApp->installEventFilter(drops);
 
     auto *statusBar = new QStatusBar;
     m_versionLabel = new QLabel(QStringLiteral("  %1  ").arg(kelvaneVersionText()));

@@ -295,6 +295,22 @@ void Kelvane::addFileLoadMatrix(size_t loadMatrixIndex)
     QList<QJsonObject> files;
     if (!m_pSaveLoader->importLoadMatrixFiles(files))
         return;
+    placeImportedLoadMatrices(loadMatrixIndex, files);
+}
+
+void Kelvane::importLoadMatrixFiles(size_t loadMatrixIndex, QStringList paths)
+{
+    // Files dropped on a slot button: only a slot that may take a load matrix now.
+    if (loadMatrixIndex >= m_pLmJson.size() || !m_pLoadBar || !m_pLoadBar->isLoadEnabled(loadMatrixIndex))
+        return;
+    QList<QJsonObject> files;
+    if (!m_pSaveLoader->readLoadMatrixFiles(paths, files))
+        return;
+    placeImportedLoadMatrices(loadMatrixIndex, files);
+}
+
+void Kelvane::placeImportedLoadMatrices(size_t loadMatrixIndex, const QList<QJsonObject> &files)
+{
     size_t target = loadMatrixIndex;
     for (qsizetype f = 0; f < files.size(); ++f) {
         if (f > 0) {

@@ -68,6 +68,9 @@ signals:
 
 public slots:
     void addFileLoadMatrix(size_t loadMatrixIndex);
+    // Load matrix files dropped on a slot's import button: into that slot, then the next
+    // empty ones, each with its title dialog.
+    void importLoadMatrixFiles(size_t loadMatrixIndex, QStringList paths);
     void editLoadMatrixSettings(size_t loadMatrixIndex);
     bool save();
     bool saveAs();
@@ -82,6 +85,7 @@ public slots:
 private:
     void resetProject();
     void setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJson, const QJsonObject &settingsJson);
+    void placeImportedLoadMatrices(size_t loadMatrixIndex, const QList<QJsonObject> &files);
     void refreshSlot(size_t loadMatrixIndex);
     void refreshMirroredSlot(size_t loadMatrixIndex);
     // A valid matrix, or false after telling the user that the file is none.

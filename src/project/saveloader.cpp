@@ -410,7 +410,11 @@ bool SaveLoader::importLoadMatrixFiles(QList<QJsonObject> &list)
     if (files.isEmpty())
         return false;
     rememberFolder(kLoadMatrixFolderKey, files.first());
+    return readLoadMatrixFiles(files, list);
+}
 
+bool SaveLoader::readLoadMatrixFiles(const QStringList &files, QList<QJsonObject> &list)
+{
     QList<QJsonObject> objects;
     for (const QString &file : files) {
         QJsonObject object = readLoadMatrixFile(file);

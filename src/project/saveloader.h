@@ -43,6 +43,9 @@ public:
     QJsonObject readLoadMatrixFile(const QString &path);
     QJsonObject readCheckedLoadMatrixFile(const QString &path);
     bool importLoadMatrixFiles(QList<QJsonObject> &list);
+    // Reads every file as importLoadMatrixFiles does after its dialog: all or none, a file
+    // that is no load matrix is reported and ends the reading.
+    bool readLoadMatrixFiles(const QStringList &files, QList<QJsonObject> &list);
     bool save(const QJsonObject &object);
     bool saveAs(const QJsonObject &object);
 

@@ -67,6 +67,18 @@ QString LoadBarUI::titleText(size_t loadMatrixIndex) const
     return loadMatrixIndex < m_slots.size() ? m_slots[loadMatrixIndex].title->fullText() : QString();
 }
 
+int LoadBarUI::importSlotOf(const QWidget *widget) const
+{
+    if (!widget)
+        return -1;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const QPushButton *button = m_slots[i].load;
+        if (button == widget || button->isAncestorOf(widget))
+            return button->isEnabled() ? int(i) : -1;
+    }
+    return -1;
+}
+
 void LoadBarUI::updateVisibility()
 {
     if (!m_model)

@@ -21,6 +21,9 @@ public:
     QPushButton *loadButton(size_t loadMatrixIndex) const;
     QPushButton *settingsButton(size_t loadMatrixIndex) const;
     QString titleText(size_t loadMatrixIndex) const;
+    // The slot whose import button is `widget` (or holds it) while that button is enabled,
+    // so that files dropped there may go into the slot; -1 for any other widget.
+    int importSlotOf(const QWidget *widget) const;
 
 signals:
     void loadClicked(size_t loadMatrixIndex);
