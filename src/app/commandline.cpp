@@ -9,6 +9,7 @@ namespace {
 const QString kFile = QStringLiteral("file");
 const QString kProject = QStringLiteral("project");
 const QString kSetup = QStringLiteral("create-setup-package");
+const QString kSummary = QStringLiteral("summary");
 
 bool exists(const QString &path)
 {
@@ -27,6 +28,8 @@ bool CommandLine::parse(const QStringList &arguments)
     parser.addOption(QCommandLineOption(
         kSetup, QStringLiteral("Creates the update package from the given configuration file and exits."),
         QStringLiteral("config")));
+    parser.addOption(QCommandLineOption(kSummary, QStringLiteral("Prints the figures of every load matrix in the "
+                                                                 "given project and load matrix files as CSV and exits.")));
     if (!parser.parse(arguments)) {
         m_errorText = parser.errorText();
         return false;
@@ -37,6 +40,11 @@ bool CommandLine::parse(const QStringList &arguments)
         m_projectPath = QDir::fromNativeSeparators(parser.value(kProject));
     if (parser.isSet(kSetup))
         m_setupConfigPath = QDir::fromNativeSeparators(parser.value(kSetup));
+    m_summary = parser.isSet(kSummary);
+    if (m_summary) {
+        for (const QString &path : parser.positionalArguments())
+            m_summaryPaths.append(QDir::fromNativeSeparators(path));
+    }
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The program's options: a load matrix file, a project, or the configuration of an update
-// package to build.
+// The program's options: a load matrix file, a project, the configuration of an update
+// package to build, or the files whose figures to print.
 class CommandLine
 {
 public:
@@ -18,6 +18,9 @@ public:
     QString filePath() const { return m_filePath; }
     QString projectPath() const { return m_projectPath; }
     QString setupConfigPath() const { return m_setupConfigPath; }
+    // "--summary FILE...": the files given after the options.
+    bool isSummaryMode() const { return m_summary; }
+    QStringList summaryPaths() const { return m_summaryPaths; }
 
     bool isSetupPackageMode() const;
     bool hasLoadMatrixFileOnly() const;
@@ -29,4 +32,6 @@ private:
     QString m_filePath;
     QString m_projectPath;
     QString m_setupConfigPath;
+    bool m_summary = false;
+    QStringList m_summaryPaths;
 };

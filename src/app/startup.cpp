@@ -3,6 +3,7 @@
 #include "help/onlinehelp.h"
 #include "kelvaneui.h"
 #include "mainwindow.h"
+#include "project/figuressummary.h"
 #include "project/kelvane.h"
 #include "webupdate/filecomposer.h"
 #include "webupdate/webupdater.h"
@@ -11,6 +12,7 @@
 #include "widgets/norvikstyle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -109,6 +111,30 @@ int runSetupPackageMode(const QString &configPath)
     return 0;
 }
 
+int runSummaryMode(const QStringList &paths)
+{
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "--summary needs at least one project or load matrix file.\n");
+        return 1;
+    }
+    int status = 0;
+    const QByteArray header = FiguresSummary::header().toUtf8();
+    std::fwrite(header.constData(), 1, size_t(header.size()), stdout);
+    for (const QString &path : paths) {
+        QString rows;
+        QString error;
+        if (!FiguresSummary::rowsOfFile(path, rows, error)) {
+            std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(QDir::toNativeSeparators(path)), qPrintable(error));
+            status = 1;
+            continue;
+        }
+        const QByteArray bytes = rows.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    }
+    std::fflush(stdout);
+    return status;
+}
+
 int kelvaneMain(int argc, char **argv)
 {
     // The update package mode needs no window system, so a first look at the raw
@@ -116,10 +142,12 @@ int kelvaneMain(int argc, char **argv)
     // once Qt has taken its own options (-platform, -style, ...) go to the interactive
     // application, which parses them again and may still find the package mode there.
     CommandLine setupLine;
-    if (setupLine.parse(rawArguments(argc, argv)) && setupLine.isSetupPackageMode()) {
+    if (setupLine.parse(rawArguments(argc, argv)) && (setupLine.isSetupPackageMode() || setupLine.isSummaryMode())) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
-        return runSetupPackageMode(setupLine.setupConfigPath());
+        if (setupLine.isSetupPackageMode())
+            return runSetupPackageMode(setupLine.setupConfigPath());
+        return runSummaryMode(setupLine.summaryPaths());
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
@@ -130,6 +158,8 @@ int kelvaneMain(int argc, char **argv)
     }
     if (commandLine.isSetupPackageMode())
         return runSetupPackageMode(commandLine.setupConfigPath());
+    if (commandLine.isSummaryMode())
+        return runSummaryMode(commandLine.summaryPaths());
     int status = 0;
     {
         Startup startup(commandLine);

@@ -52,3 +52,8 @@ int kelvaneMain(int argc, char **argv);
 
 // Builds the update package described by a configuration file; 0 on success, else 1.
 int runSetupPackageMode(const QString &configPath);
+
+// Prints the figures of every load matrix in the files as CSV on standard output, and a
+// message naming each file that cannot be read on standard error; 0 when every file was
+// read, else 1.
+int runSummaryMode(const QStringList &paths);

@@ -12,6 +12,8 @@ private slots:
     void options();
     void predicates_data();
     void predicates();
+    void summary_data();
+    void summary();
 };
 
 void TestCommandLine::options_data()
@@ -86,6 +88,29 @@ void TestCommandLine::predicates()
     QCOMPARE(cl.hasLoadMatrixFileOnly(), fileOnly);
     QCOMPARE(cl.hasProjectFileOnly(), projectOnly);
     QCOMPARE(cl.hasBothFiles(), both);
+}
+
+void TestCommandLine::summary_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("summary");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("files") << QStringList{"--summary", "a.kvn", "b/c.json"} << true << QStringList{"a.kvn", "b/c.json"};
+    QTest::newRow("files first") << QStringList{"a.kvn", "--summary"} << true << QStringList{"a.kvn"};
+    QTest::newRow("no file") << QStringList{"--summary"} << true << QStringList();
+    QTest::newRow("files without the option") << QStringList{"a.kvn"} << false << QStringList();
+}
+
+void TestCommandLine::summary()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, summary);
+    QFETCH(QStringList, paths);
+    CommandLine cl;
+    QVERIFY(cl.parse(QStringList{"Kelvane"} + args));
+    QCOMPARE(cl.isSummaryMode(), summary);
+    QCOMPARE(cl.summaryPaths(), paths);
+    QVERIFY(!cl.isSetupPackageMode());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
