@@ -2,6 +2,7 @@
 
 #include "common/utilities.h"
 #include "titledescription.h"
+#include "loadmatrixfiguresui.h"
 #include "vantorinformation.h"
 #include "widgets/elidedlabel.h"
 #include "widgets/horizontalscrollarea.h"
@@ -64,9 +65,11 @@ TitleDescriptionUI::TitleDescriptionUI(TitleDescription *model, QWidget *parent)
         slotGrid->addWidget(c.title, 1, column, Qt::AlignLeft | Qt::AlignTop);
         slotGrid->addWidget(c.description, 2, column);
         slotGrid->addWidget(c.information, 3, column, Qt::AlignTop);
+        c.figures = new LoadMatrixFiguresUI(slotContent);
+        slotGrid->addWidget(c.figures, 4, column, Qt::AlignTop);
         slotGrid->setColumnStretch(column, 1);
     }
-    slotGrid->setRowStretch(4, 1);
+    slotGrid->setRowStretch(5, 1);
     slotArea->setContent(slotContent);
 
     connect(m_title, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -95,6 +98,11 @@ VantorInformation *TitleDescriptionUI::information(size_t loadMatrixIndex) const
     return loadMatrixIndex < m_columns.size() ? m_columns[loadMatrixIndex].information : nullptr;
 }
 
+LoadMatrixFiguresUI *TitleDescriptionUI::figures(size_t loadMatrixIndex) const
+{
+    return loadMatrixIndex < m_columns.size() ? m_columns[loadMatrixIndex].figures : nullptr;
+}
+
 QString TitleDescriptionUI::slotTitleText(size_t loadMatrixIndex) const
 {
     return loadMatrixIndex < m_columns.size() ? m_columns[loadMatrixIndex].title->fullText() : QString();
@@ -113,8 +121,10 @@ void TitleDescriptionUI::updateUIText()
     m_title->setPlaceholderText(tr("Hier Bezeichnung einfügen", "Placeholder"));
     m_title->setToolTip(maxLengthToolTip(TitleDescription::kTitleLimit));
     m_description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
-    for (const SlotColumn &c : m_columns)
+    for (const SlotColumn &c : m_columns) {
         c.information->retranslate();
+        c.figures->refresh();
+    }
 }
 
 void TitleDescriptionUI::updateLMTitleDescription(size_t loadMatrixIndex)
@@ -127,8 +137,10 @@ void TitleDescriptionUI::updateLMTitleDescription(size_t loadMatrixIndex)
 
 void TitleDescriptionUI::updateVantorInformation(size_t loadMatrixIndex)
 {
-    if (m_model && loadMatrixIndex < m_columns.size())
+    if (m_model && loadMatrixIndex < m_columns.size()) {
         m_columns[loadMatrixIndex].information->setLoadMatrix(m_model->loadMatrix(loadMatrixIndex));
+        m_columns[loadMatrixIndex].figures->setLoadMatrix(m_model->loadMatrix(loadMatrixIndex));
+    }
 }
 
 void TitleDescriptionUI::updateTitleDescription()

@@ -6,6 +6,7 @@
 
 class ElidedLabel;
 class LimitedTextEdit;
+class LoadMatrixFiguresUI;
 class QLabel;
 class QLineEdit;
 class TitleDescription;
@@ -22,6 +23,7 @@ public:
     QLineEdit *titleEdit() const { return m_title; }
     LimitedTextEdit *descriptionEdit() const { return m_description; }
     VantorInformation *information(size_t loadMatrixIndex) const;
+    LoadMatrixFiguresUI *figures(size_t loadMatrixIndex) const;
     QString slotTitleText(size_t loadMatrixIndex) const;
     QString slotDescriptionText(size_t loadMatrixIndex) const;
 
@@ -37,6 +39,7 @@ private:
         ElidedLabel *title = nullptr;
         QLabel *description = nullptr;
         VantorInformation *information = nullptr;
+        LoadMatrixFiguresUI *figures = nullptr;
     };
 
     QPointer<TitleDescription> m_model;  // the model may go before its view on a project reset

@@ -8,6 +8,7 @@
 #include "heatmap/heatmapview.h"
 #include "lmlimitsettings.h"
 #include "loadmatrixlimits.h"
+#include "rangefiguresui.h"
 #include "projectview/loadmatrixsettings.h"
 #include "widgets/elidedcombobox.h"
 #include "widgets/limitedtextedit.h"
@@ -160,6 +161,8 @@ QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
     auto *top = new QWidget;
     auto *topBox = new QVBoxLayout(top);
     topBox->setContentsMargins(0, 0, 0, 0);
+    page.figures = new RangeFiguresUI;
+    topBox->addWidget(page.figures);
     page.tableLabel = new QLabel;
     page.table = new SingleValueSelectionView;
     topBox->addWidget(page.tableLabel);
@@ -232,6 +235,11 @@ SingleValueSelectionView *LoadMatrixLimitsUI::table(size_t index) const
     return index < m_pages.size() ? m_pages[index].table : nullptr;
 }
 
+RangeFiguresUI *LoadMatrixLimitsUI::figures(size_t index) const
+{
+    return index < m_pages.size() ? m_pages[index].figures : nullptr;
+}
+
 LimitedTextEdit *LoadMatrixLimitsUI::descriptionEdit(size_t index) const
 {
     return index < m_pages.size() ? m_pages[index].description : nullptr;
@@ -277,6 +285,7 @@ void LoadMatrixLimitsUI::updateGraph(size_t index)
     // An item never outlives the data it draws.
     page.destroyedConnection = connect(map, &QObject::destroyed, this, [this, index] { dropItem(index); });
     page.view->scene()->addItem(page.item);
+    page.figures->setHeatMap(map);
     page.view->setMinimumSize(page.item->preferredSize(page.view->font()));
     QResizeEvent resize(page.view->size(), page.view->size());
     page.item->resize(&resize);
@@ -418,6 +427,7 @@ void LoadMatrixLimitsUI::updateUIText()
         page.descriptionLabel->setText(tr("Beschreibung", "Label"));
         page.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
         page.table->retranslate();
+        page.figures->refresh();
         page.view->scene()->update();
     }
     fitTables();

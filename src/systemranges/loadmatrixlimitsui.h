@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
+class RangeFiguresUI;
 class SingleValueSelectionView;
 
 // The "Systembereiche" tab: the heat map of the selected slot with its ranges and the range
@@ -42,6 +43,7 @@ public:
     HeatMapView *heatMapView(size_t index) const;
     HeatMapLimitUI *heatMapItem(size_t index) const;
     SingleValueSelectionView *table(size_t index) const;
+    RangeFiguresUI *figures(size_t index) const;
     LimitedTextEdit *descriptionEdit(size_t index) const;
     QSplitter *pageSplitter(size_t index) const;
 
@@ -74,6 +76,7 @@ private:
         QMetaObject::Connection clickConnection;
         QMetaObject::Connection destroyedConnection;
         QSplitter *splitter = nullptr;
+        RangeFiguresUI *figures = nullptr;
         QLabel *tableLabel = nullptr;
         SingleValueSelectionView *table = nullptr;
         QLabel *descriptionLabel = nullptr;

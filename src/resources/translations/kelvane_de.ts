@@ -25,6 +25,144 @@
         </message>
     </context>
     <context>
+        <name>FigureRows</name>
+        <message>
+            <source>Kennwerte</source>
+            <comment>Label</comment>
+            <translation>Kennwerte</translation>
+        </message>
+        <message>
+            <source>eff</source>
+            <comment>Label</comment>
+            <translation>eff</translation>
+        </message>
+        <message>
+            <source>Laufzeit</source>
+            <comment>Label</comment>
+            <translation>Laufzeit</translation>
+        </message>
+        <message>
+            <source>Summe der Zeiten aller Zellen</source>
+            <comment>Tooltip</comment>
+            <translation>Summe der Zeiten aller Zellen</translation>
+        </message>
+        <message>
+            <source>Stillstand</source>
+            <comment>Label</comment>
+            <translation>Stillstand</translation>
+        </message>
+        <message>
+            <source>Anteil der Laufzeit in der Drehzahlklasse, die 0 min⁻¹ enthält</source>
+            <comment>Tooltip</comment>
+            <translation>Anteil der Laufzeit in der Drehzahlklasse, die 0 min⁻¹ enthält</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Mittlere Drehzahl %1</translation>
+        </message>
+        <message>
+            <source>Zeitgewichteter Mittelwert des Drehzahlbetrags: Σ t·|n₂| / Σ t</source>
+            <comment>Tooltip</comment>
+            <translation>Zeitgewichteter Mittelwert des Drehzahlbetrags: Σ t·|n₂| / Σ t</translation>
+        </message>
+        <message>
+            <source>Effektivmoment %1</source>
+            <comment>Label</comment>
+            <translation>Effektivmoment %1</translation>
+        </message>
+        <message>
+            <source>Zeitgewichteter quadratischer Mittelwert: √(Σ t·M₂² / Σ t)</source>
+            <comment>Tooltip</comment>
+            <translation>Zeitgewichteter quadratischer Mittelwert: √(Σ t·M₂² / Σ t)</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment %1</source>
+            <comment>Label</comment>
+            <translation>Spitzenmoment %1</translation>
+        </message>
+        <message>
+            <source>Größter Betrag der mittleren Drehmomente der Klassen mit Laufzeit</source>
+            <comment>Tooltip</comment>
+            <translation>Größter Betrag der mittleren Drehmomente der Klassen mit Laufzeit</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Spitzendrehzahl %1</translation>
+        </message>
+        <message>
+            <source>Größter Betrag der mittleren Drehzahlen der Klassen mit Laufzeit</source>
+            <comment>Tooltip</comment>
+            <translation>Größter Betrag der mittleren Drehzahlen der Klassen mit Laufzeit</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment %1</source>
+            <comment>Label</comment>
+            <translation>Äquivalentmoment %1</translation>
+        </message>
+        <message>
+            <source>äq</source>
+            <comment>Label</comment>
+            <translation>äq</translation>
+        </message>
+        <message>
+            <source>Kubischer Mittelwert, nach Umdrehungen gewichtet: ∛(Σ |n₂|·t·|M₂|³ / Σ |n₂|·t)</source>
+            <comment>Tooltip</comment>
+            <translation>Kubischer Mittelwert, nach Umdrehungen gewichtet: ∛(Σ |n₂|·t·|M₂|³ / Σ |n₂|·t)</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung %1</source>
+            <comment>Label</comment>
+            <translation>Getriebeübersetzung %1</translation>
+        </message>
+        <message>
+            <source>Motordrehzahl / Abtriebsdrehzahl</source>
+            <comment>Tooltip</comment>
+            <translation>Motordrehzahl / Abtriebsdrehzahl</translation>
+        </message>
+        <message>
+            <source>Mittlere Motordrehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Mittlere Motordrehzahl %1</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl am Getriebeeingang: i · |n₂|</source>
+            <comment>Tooltip</comment>
+            <translation>Mittlere Drehzahl am Getriebeeingang: i · |n₂|</translation>
+        </message>
+        <message>
+            <source>Effektives Motormoment %1</source>
+            <comment>Label</comment>
+            <translation>Effektives Motormoment %1</translation>
+        </message>
+        <message>
+            <source>Effektivmoment am Getriebeeingang: M₂,eff / i</source>
+            <comment>Tooltip</comment>
+            <translation>Effektivmoment am Getriebeeingang: M₂,eff / i</translation>
+        </message>
+        <message>
+            <source>Außerhalb Antriebsregler</source>
+            <comment>Label</comment>
+            <translation>Außerhalb Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Außerhalb Motor</source>
+            <comment>Label</comment>
+            <translation>Außerhalb Motor</translation>
+        </message>
+        <message>
+            <source>Außerhalb Getriebe</source>
+            <comment>Label</comment>
+            <translation>Außerhalb Getriebe</translation>
+        </message>
+        <message>
+            <source>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</source>
+            <comment>Tooltip</comment>
+            <translation>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</translation>
+        </message>
+    </context>
+    <context>
         <name>GearRatioUI</name>
         <message>
             <source>Alternative Getriebeübersetzung</source>

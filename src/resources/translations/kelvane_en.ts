@@ -25,6 +25,144 @@
         </message>
     </context>
     <context>
+        <name>FigureRows</name>
+        <message>
+            <source>Kennwerte</source>
+            <comment>Label</comment>
+            <translation>Figures</translation>
+        </message>
+        <message>
+            <source>eff</source>
+            <comment>Label</comment>
+            <translation>RMS</translation>
+        </message>
+        <message>
+            <source>Laufzeit</source>
+            <comment>Label</comment>
+            <translation>Run time</translation>
+        </message>
+        <message>
+            <source>Summe der Zeiten aller Zellen</source>
+            <comment>Tooltip</comment>
+            <translation>Sum of the times of all cells</translation>
+        </message>
+        <message>
+            <source>Stillstand</source>
+            <comment>Label</comment>
+            <translation>Standstill</translation>
+        </message>
+        <message>
+            <source>Anteil der Laufzeit in der Drehzahlklasse, die 0 min⁻¹ enthält</source>
+            <comment>Tooltip</comment>
+            <translation>Share of the run time in the speed bucket that holds 0 min⁻¹</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Mean speed %1</translation>
+        </message>
+        <message>
+            <source>Zeitgewichteter Mittelwert des Drehzahlbetrags: Σ t·|n₂| / Σ t</source>
+            <comment>Tooltip</comment>
+            <translation>Time-weighted mean of the absolute speed: Σ t·|n₂| / Σ t</translation>
+        </message>
+        <message>
+            <source>Effektivmoment %1</source>
+            <comment>Label</comment>
+            <translation>RMS torque %1</translation>
+        </message>
+        <message>
+            <source>Zeitgewichteter quadratischer Mittelwert: √(Σ t·M₂² / Σ t)</source>
+            <comment>Tooltip</comment>
+            <translation>Time-weighted root mean square: √(Σ t·M₂² / Σ t)</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment %1</source>
+            <comment>Label</comment>
+            <translation>Peak torque %1</translation>
+        </message>
+        <message>
+            <source>Größter Betrag der mittleren Drehmomente der Klassen mit Laufzeit</source>
+            <comment>Tooltip</comment>
+            <translation>Largest absolute mean torque of the buckets that hold run time</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Peak speed %1</translation>
+        </message>
+        <message>
+            <source>Größter Betrag der mittleren Drehzahlen der Klassen mit Laufzeit</source>
+            <comment>Tooltip</comment>
+            <translation>Largest absolute mean speed of the buckets that hold run time</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment %1</source>
+            <comment>Label</comment>
+            <translation>Equivalent torque %1</translation>
+        </message>
+        <message>
+            <source>äq</source>
+            <comment>Label</comment>
+            <translation>eq</translation>
+        </message>
+        <message>
+            <source>Kubischer Mittelwert, nach Umdrehungen gewichtet: ∛(Σ |n₂|·t·|M₂|³ / Σ |n₂|·t)</source>
+            <comment>Tooltip</comment>
+            <translation>Cubic mean weighted by revolutions: ∛(Σ |n₂|·t·|M₂|³ / Σ |n₂|·t)</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung %1</source>
+            <comment>Label</comment>
+            <translation>Gear ratio %1</translation>
+        </message>
+        <message>
+            <source>Motordrehzahl / Abtriebsdrehzahl</source>
+            <comment>Tooltip</comment>
+            <translation>Motor speed / output speed</translation>
+        </message>
+        <message>
+            <source>Mittlere Motordrehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Mean motor speed %1</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl am Getriebeeingang: i · |n₂|</source>
+            <comment>Tooltip</comment>
+            <translation>Mean speed at the gearbox input: i · |n₂|</translation>
+        </message>
+        <message>
+            <source>Effektives Motormoment %1</source>
+            <comment>Label</comment>
+            <translation>Motor RMS torque %1</translation>
+        </message>
+        <message>
+            <source>Effektivmoment am Getriebeeingang: M₂,eff / i</source>
+            <comment>Tooltip</comment>
+            <translation>RMS torque at the gearbox input: M₂,RMS / i</translation>
+        </message>
+        <message>
+            <source>Außerhalb Antriebsregler</source>
+            <comment>Label</comment>
+            <translation>Outside drive controller</translation>
+        </message>
+        <message>
+            <source>Außerhalb Motor</source>
+            <comment>Label</comment>
+            <translation>Outside motor</translation>
+        </message>
+        <message>
+            <source>Außerhalb Getriebe</source>
+            <comment>Label</comment>
+            <translation>Outside gearbox</translation>
+        </message>
+        <message>
+            <source>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</source>
+            <comment>Tooltip</comment>
+            <translation>Share of the run time in cells outside the switched-on range; cells the range covers only in part count as inside</translation>
+        </message>
+    </context>
+    <context>
         <name>GearRatioUI</name>
         <message>
             <source>Alternative Getriebeübersetzung</source>

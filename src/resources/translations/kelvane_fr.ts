@@ -25,6 +25,144 @@
         </message>
     </context>
     <context>
+        <name>FigureRows</name>
+        <message>
+            <source>Kennwerte</source>
+            <comment>Label</comment>
+            <translation>Caractéristiques</translation>
+        </message>
+        <message>
+            <source>eff</source>
+            <comment>Label</comment>
+            <translation>eff</translation>
+        </message>
+        <message>
+            <source>Laufzeit</source>
+            <comment>Label</comment>
+            <translation>Durée de marche</translation>
+        </message>
+        <message>
+            <source>Summe der Zeiten aller Zellen</source>
+            <comment>Tooltip</comment>
+            <translation>Somme des durées de toutes les cellules</translation>
+        </message>
+        <message>
+            <source>Stillstand</source>
+            <comment>Label</comment>
+            <translation>Arrêt</translation>
+        </message>
+        <message>
+            <source>Anteil der Laufzeit in der Drehzahlklasse, die 0 min⁻¹ enthält</source>
+            <comment>Tooltip</comment>
+            <translation>Part de la durée de marche dans la classe de vitesse qui contient 0 min⁻¹</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Vitesse moyenne %1</translation>
+        </message>
+        <message>
+            <source>Zeitgewichteter Mittelwert des Drehzahlbetrags: Σ t·|n₂| / Σ t</source>
+            <comment>Tooltip</comment>
+            <translation>Moyenne pondérée par le temps de la vitesse absolue : Σ t·|n₂| / Σ t</translation>
+        </message>
+        <message>
+            <source>Effektivmoment %1</source>
+            <comment>Label</comment>
+            <translation>Couple efficace %1</translation>
+        </message>
+        <message>
+            <source>Zeitgewichteter quadratischer Mittelwert: √(Σ t·M₂² / Σ t)</source>
+            <comment>Tooltip</comment>
+            <translation>Moyenne quadratique pondérée par le temps : √(Σ t·M₂² / Σ t)</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment %1</source>
+            <comment>Label</comment>
+            <translation>Couple de pointe %1</translation>
+        </message>
+        <message>
+            <source>Größter Betrag der mittleren Drehmomente der Klassen mit Laufzeit</source>
+            <comment>Tooltip</comment>
+            <translation>Plus grande valeur absolue des couples moyens des classes ayant une durée de marche</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Vitesse de pointe %1</translation>
+        </message>
+        <message>
+            <source>Größter Betrag der mittleren Drehzahlen der Klassen mit Laufzeit</source>
+            <comment>Tooltip</comment>
+            <translation>Plus grande valeur absolue des vitesses moyennes des classes ayant une durée de marche</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment %1</source>
+            <comment>Label</comment>
+            <translation>Couple équivalent %1</translation>
+        </message>
+        <message>
+            <source>äq</source>
+            <comment>Label</comment>
+            <translation>éq</translation>
+        </message>
+        <message>
+            <source>Kubischer Mittelwert, nach Umdrehungen gewichtet: ∛(Σ |n₂|·t·|M₂|³ / Σ |n₂|·t)</source>
+            <comment>Tooltip</comment>
+            <translation>Moyenne cubique pondérée par le nombre de tours : ∛(Σ |n₂|·t·|M₂|³ / Σ |n₂|·t)</translation>
+        </message>
+        <message>
+            <source>Getriebeübersetzung %1</source>
+            <comment>Label</comment>
+            <translation>Rapport de réduction %1</translation>
+        </message>
+        <message>
+            <source>Motordrehzahl / Abtriebsdrehzahl</source>
+            <comment>Tooltip</comment>
+            <translation>Vitesse moteur / vitesse de sortie</translation>
+        </message>
+        <message>
+            <source>Mittlere Motordrehzahl %1</source>
+            <comment>Label</comment>
+            <translation>Vitesse moyenne moteur %1</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl am Getriebeeingang: i · |n₂|</source>
+            <comment>Tooltip</comment>
+            <translation>Vitesse moyenne à l'entrée du réducteur : i · |n₂|</translation>
+        </message>
+        <message>
+            <source>Effektives Motormoment %1</source>
+            <comment>Label</comment>
+            <translation>Couple efficace moteur %1</translation>
+        </message>
+        <message>
+            <source>Effektivmoment am Getriebeeingang: M₂,eff / i</source>
+            <comment>Tooltip</comment>
+            <translation>Couple efficace à l'entrée du réducteur : M₂,eff / i</translation>
+        </message>
+        <message>
+            <source>Außerhalb Antriebsregler</source>
+            <comment>Label</comment>
+            <translation>Hors plage variateur</translation>
+        </message>
+        <message>
+            <source>Außerhalb Motor</source>
+            <comment>Label</comment>
+            <translation>Hors plage moteur</translation>
+        </message>
+        <message>
+            <source>Außerhalb Getriebe</source>
+            <comment>Label</comment>
+            <translation>Hors plage réducteur</translation>
+        </message>
+        <message>
+            <source>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</source>
+            <comment>Tooltip</comment>
+            <translation>Part de la durée de marche dans les cellules hors de la plage activée ; les cellules que la plage ne couvre qu'en partie comptent comme à l'intérieur</translation>
+        </message>
+    </context>
+    <context>
         <name>GearRatioUI</name>
         <message>
             <source>Alternative Getriebeübersetzung</source>
