@@ -3,14 +3,16 @@
 #include "common/versiontext.h"
 #include "comparison/loadmatrixcomparisonui.h"
 #include "filedropfilter.h"
+#include "loadmatrixmenuui.h"
 #include "mainwindow.h"
 #include "menubarui.h"
 #include "project/kelvane.h"
 #include "project/menubarhandler.h"
 #include "projectview/loadbarui.h"
 #include "projectview/titledescriptionui.h"
-#include "viewer3d/loadmatrixviewerui.h"
 #include "systemranges/loadmatrixlimitsui.h"
+#include "viewer3d/loadmatrixviewerui.h"
+#include "widgets/picturesource.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,6 +71,9 @@ KelvaneUI::KelvaneUI(Kelvane *controller)
     connect(m_menuBar, &MenuBarUI::languageChanged, controller, &Kelvane::changeLanguage);
 
     m_mainWindow->setCloseHandler([controller] { return controller->maybeSave(); });
+    m_loadMatrixMenu = new LoadMatrixMenuUI(
+        m_mainWindow, m_menuBar->settingsMenu(), [this] { return currentPicture(); }, [this] { return currentTable(); },
+        [this] { return currentExportName(); }, this);
 
     auto *next = new QShortcut(m_mainWindow);
     next->setKeys(tabKeys(QKeySequence::NextChild, QKeySequence(Qt::CTRL | Qt::Key_PageDown)));
@@ -236,9 +241,44 @@ void KelvaneUI::updateUIText()
     if (auto *bar = qobject_cast<LoadBarUI *>(m_slotBar))
         bar->updateUIText();
     m_menuBar->updateUIText();
+    m_loadMatrixMenu->updateUIText();
     setTabCaptions();
     m_versionLabel->setText(QStringLiteral("  %1  ").arg(kelvaneVersionText()));
     m_mainWindow->setWindowTitle(m_controller->windowTitle());
+}
+
+std::unique_ptr<PictureSource> KelvaneUI::currentPicture() const
+{
+    if (!m_tabs)
+        return nullptr;
+    QWidget *page = m_tabs->currentWidget();
+    if (auto *viewer = qobject_cast<LoadMatrixViewerUI *>(page))
+        return viewer->picture();
+    if (auto *limits = qobject_cast<LoadMatrixLimitsUI *>(page))
+        return limits->picture();
+    if (auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(page))
+        return comparison->picture();
+    return nullptr;
+}
+
+QTableView *KelvaneUI::currentTable() const
+{
+    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
+    if (auto *limits = qobject_cast<LoadMatrixLimitsUI *>(page))
+        return limits->markedTable();
+    if (auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(page))
+        return comparison->markedTable();
+    return nullptr;
+}
+
+QString KelvaneUI::currentExportName() const
+{
+    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
+    if (auto *limits = qobject_cast<LoadMatrixLimitsUI *>(page))
+        return limits->exportName();
+    if (auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(page))
+        return comparison->exportName();
+    return QStringLiteral("3D");
 }
 
 void KelvaneUI::updateTabEnable()

@@ -2,12 +2,16 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class Kelvane;
+class LoadMatrixMenuUI;
+class PictureSource;
 class MainWindow;
 class MenuBarUI;
 class QLabel;
 class QTabWidget;
+class QTableView;
 class QTimer;
 class QVBoxLayout;
 
@@ -28,6 +32,12 @@ public:
     QTabWidget *tabWidget() const { return m_tabs; }
     QWidget *page(Tab tab) const { return m_pages[tab]; }
     MenuBarUI *menuBar() const { return m_menuBar; }
+    LoadMatrixMenuUI *loadMatrixMenu() const { return m_loadMatrixMenu; }
+    // What the "Last-Matrix" menu acts on: the view of the tab shown, its table of marked
+    // cells and the file name to propose.
+    std::unique_ptr<PictureSource> currentPicture() const;
+    QTableView *currentTable() const;
+    QString currentExportName() const;
     QLabel *versionLabel() const { return m_versionLabel; }
 
     // Selects the next enabled tab in direction d (+1 or -1), wrapping around, and gives the
@@ -58,6 +68,7 @@ private:
     MainWindow *m_mainWindow = nullptr;
     QVBoxLayout *m_layout = nullptr;
     MenuBarUI *m_menuBar = nullptr;
+    LoadMatrixMenuUI *m_loadMatrixMenu = nullptr;
     QTimer *m_changeTimer = nullptr;
     QLabel *m_versionLabel = nullptr;
     QWidget *m_slotBar = nullptr;

@@ -1,5 +1,6 @@
 #include "loadmatrixcomparisonui.h"
 
+#include "common/filenames.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
 #include "comparisonselectionview.h"
@@ -9,6 +10,8 @@
 #include "loadmatrixcomparison.h"
 #include "projectview/loadmatrixsettings.h"
 #include "widgets/elidedcombobox.h"
+#include "widgets/exportmenuui.h"
+#include "widgets/graphicsviewpicture.h"
 #include "widgets/limitedtextedit.h"
 
 #include <QFrame>
@@ -20,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,6 +72,9 @@ LoadMatrixComparisonUI::LoadMatrixComparisonUI(LoadMatrixComparison *model, QWid
             p.view = new HeatMapView(p.scene);
             p.view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             m_pLeftStack->addWidget(p.view);
+            ExportMenuUI::attach(p.view, [this](QMenu *menu) {
+                ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
+            });
             m_pRightStack->addWidget(createPairPage(i, j));
         }
     }
@@ -199,6 +206,42 @@ QString LoadMatrixComparisonUI::slotTitle(size_t loadMatrixIndex) const
     return settings ? settings->title(loadMatrixIndex) : QString();
 }
 
+// --- Exports -----------------------------------------------------------------------------
+
+const LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::shownPair() const
+{
+    const int index = m_pLeftStack->currentIndex();
+    if (index < 0 || m_slotCount == 0)
+        return nullptr;
+    const size_t index1 = size_t(index) / m_slotCount;
+    const size_t index2 = size_t(index) % m_slotCount;
+    return index1 != index2 ? pair(index1, index2) : nullptr;
+}
+
+std::unique_ptr<PictureSource> LoadMatrixComparisonUI::picture() const
+{
+    const Pair *p = shownPair();
+    if (!p || !p->item)
+        return nullptr;
+    return std::make_unique<GraphicsViewPicture>(p->view);
+}
+
+QTableView *LoadMatrixComparisonUI::markedTable() const
+{
+    const Pair *p = shownPair();
+    return p && p->table ? p->table->tableView() : nullptr;
+}
+
+QString LoadMatrixComparisonUI::exportName() const
+{
+    const int index = m_pLeftStack->currentIndex();
+    if (index < 0 || m_slotCount == 0)
+        return QStringLiteral("Kelvane");
+    const QString title1 = sanitizeFileName(slotTitle(size_t(index) / m_slotCount), QString());
+    const QString title2 = sanitizeFileName(slotTitle(size_t(index) % m_slotCount), QString());
+    return sanitizeFileName(QStringLiteral("%1 \u2013 %2").arg(title1, title2), QStringLiteral("Kelvane"));
+}
+
 // --- Construction ------------------------------------------------------------------------
 
 QFrame *LoadMatrixComparisonUI::createSelectorFrame(const QString &objectName, QLabel *&label,
@@ -221,6 +264,9 @@ QWidget *LoadMatrixComparisonUI::createPairPage(size_t index1, size_t index2)
     Pair &p = *pair(index1, index2);
     p.tableLabel = formLabel();
     p.table = new ComparisonSelectionView;
+    ExportMenuUI::attach(p.table->tableView(), [this](QMenu *menu) {
+        ExportMenuUI::addTableActions(menu, [this] { return markedTable(); }, [this] { return exportName(); });
+    });
     p.descriptionLabel = formLabel();
     p.description = new LimitedTextEdit(LoadMatrixComparison::kDescriptionLimit);
     p.description->setAcceptRichText(false);

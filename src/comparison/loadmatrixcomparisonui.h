@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class ComparisonSelectionView;
@@ -9,12 +10,14 @@ class HeatMapComparisonUI;
 class HeatMapView;
 class LimitedTextEdit;
 class LoadMatrixComparison;
+class PictureSource;
 class QFrame;
 class QGraphicsScene;
 class QLabel;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
+class QTableView;
 
 // The "Vergleich" tab: the heat map of the selected pair on the left; on the right the two
 // selectors, the reset button and, per pair, the table of marked cells and the pair's
@@ -41,6 +44,11 @@ public:
     ComparisonSelectionView *selectionView(size_t index1, size_t index2) const;
     LimitedTextEdit *descriptionEdit(size_t index1, size_t index2) const;
     QSplitter *pairSplitter(size_t index1, size_t index2) const;
+    // What the export entries act on: the heat map of the pair shown (none on the
+    // diagonal or before both slots are filled), its table, the file name proposed.
+    std::unique_ptr<PictureSource> picture() const;
+    QTableView *markedTable() const;
+    QString exportName() const;
 
 public slots:
     void updateGraph(size_t index1, size_t index2);
@@ -74,6 +82,7 @@ private:
     void restyleFrames();
     void followSplitter(QSplitter *moved);
     const Pair *pair(size_t index1, size_t index2) const;
+    const Pair *shownPair() const;
     Pair *pair(size_t index1, size_t index2);
     QString slotTitle(size_t loadMatrixIndex) const;
 

@@ -271,6 +271,11 @@ QString HeatMapLimitUI::toolTipAt(const QPointF &position) const
 void HeatMapLimitUI::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     suppressToolTip();
+    // The right button opens the view's context menu; only the left one marks.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
     if (const auto cell = cellAt(event->pos()))
         emit cellClicked(size_t(cell->first), size_t(cell->second));
 }

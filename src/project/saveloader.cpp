@@ -1,5 +1,6 @@
 #include "saveloader.h"
 
+#include "common/filenames.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
 #include "loadmatrix/loadmatrixjson.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtDebug>
@@ -96,13 +96,7 @@ void SaveLoader::setPartiallyLoaded()
 
 QString SaveLoader::startFolder(const char *key, const QString &fallback)
 {
-    // A dialog given a folder that does not exist proposes its last part as a file name.
-    const QString stored = settings().value(QLatin1String(key)).toString();
-    for (const QString &folder : {stored, fallback}) {
-        if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            return folder;
-    }
-    return QDir::homePath();
+    return existingFolder(settings().value(QLatin1String(key)).toString(), fallback);
 }
 
 void SaveLoader::rememberFolder(const char *key, const QString &file)
@@ -471,19 +465,5 @@ QString SaveLoader::backupPath(const QString &projectPath)
 
 QString SaveLoader::sanitizeFileName(const QString &name, const QString &fallback)
 {
-    QString result;
-    result.reserve(name.size());
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (const QChar c : name)
-        result.append((c.category() == QChar::Other_Control || forbidden.contains(c)) ? QLatin1Char('_') : c);
-    result = result.trimmed();
-    while (result.endsWith(QLatin1Char('.')) || result.endsWith(QLatin1Char(' ')))
-        result.chop(1);
-    if (result.isEmpty())
-        return fallback;
-    static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    if (reserved.match(result).hasMatch())
-        result.prepend(QLatin1Char('_'));
-    return result;
+    return ::sanitizeFileName(name, fallback);
 }

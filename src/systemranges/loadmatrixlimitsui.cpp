@@ -1,5 +1,6 @@
 #include "loadmatrixlimitsui.h"
 
+#include "common/filenames.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
 #include "comparison/singlevalueselectionview.h"
@@ -9,6 +10,8 @@
 #include "lmlimitsettings.h"
 #include "loadmatrixlimits.h"
 #include "rangefiguresui.h"
+#include "widgets/exportmenuui.h"
+#include "widgets/graphicsviewpicture.h"
 #include "projectview/loadmatrixsettings.h"
 #include "widgets/elidedcombobox.h"
 #include "widgets/limitedtextedit.h"
@@ -116,6 +119,9 @@ QWidget *LoadMatrixLimitsUI::buildLeft()
         auto *view = new HeatMapView(new QGraphicsScene(this));
         m_pages[k].view = view;
         m_viewStack->addWidget(view);
+        ExportMenuUI::attach(view, [this](QMenu *menu) {
+            ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
+        });
     }
     box->addWidget(m_viewStack, 1);
     return left;
@@ -165,6 +171,9 @@ QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
     topBox->addWidget(page.figures);
     page.tableLabel = new QLabel;
     page.table = new SingleValueSelectionView;
+    ExportMenuUI::attach(page.table->tableView(), [this](QMenu *menu) {
+        ExportMenuUI::addTableActions(menu, [this] { return markedTable(); }, [this] { return exportName(); });
+    });
     topBox->addWidget(page.tableLabel);
     topBox->addWidget(page.table, 1);
 
@@ -238,6 +247,27 @@ SingleValueSelectionView *LoadMatrixLimitsUI::table(size_t index) const
 RangeFiguresUI *LoadMatrixLimitsUI::figures(size_t index) const
 {
     return index < m_pages.size() ? m_pages[index].figures : nullptr;
+}
+
+std::unique_ptr<PictureSource> LoadMatrixLimitsUI::picture() const
+{
+    const size_t index = m_model ? m_model->selectorIndex() : 0;
+    if (index >= m_pages.size() || !m_pages[index].item)
+        return nullptr;
+    return std::make_unique<GraphicsViewPicture>(m_pages[index].view);
+}
+
+QTableView *LoadMatrixLimitsUI::markedTable() const
+{
+    const size_t index = m_model ? m_model->selectorIndex() : 0;
+    return index < m_pages.size() ? m_pages[index].table->tableView() : nullptr;
+}
+
+QString LoadMatrixLimitsUI::exportName() const
+{
+    const LoadMatrixSettings *settings = m_model ? m_model->loadMatrixSettings() : nullptr;
+    return settings ? sanitizeFileName(settings->title(m_model->selectorIndex()), QStringLiteral("Kelvane"))
+                    : QStringLiteral("Kelvane");
 }
 
 LimitedTextEdit *LoadMatrixLimitsUI::descriptionEdit(size_t index) const

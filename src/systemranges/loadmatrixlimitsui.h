@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class ElidedComboBox;
@@ -10,12 +11,14 @@ class HeatMapLimitUI;
 class HeatMapView;
 class LimitedTextEdit;
 class LoadMatrixLimits;
+class PictureSource;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
+class QTableView;
 class RangeFiguresUI;
 class SingleValueSelectionView;
 
@@ -44,6 +47,11 @@ public:
     HeatMapLimitUI *heatMapItem(size_t index) const;
     SingleValueSelectionView *table(size_t index) const;
     RangeFiguresUI *figures(size_t index) const;
+    // What the export entries act on: the heat map of the selected slot (none before its
+    // first load matrix), its table of marked cells, the file name proposed (its title).
+    std::unique_ptr<PictureSource> picture() const;
+    QTableView *markedTable() const;
+    QString exportName() const;
     LimitedTextEdit *descriptionEdit(size_t index) const;
     QSplitter *pageSplitter(size_t index) const;
 

@@ -1,5 +1,6 @@
 #include "loadmatrixviewerui.h"
 
+#include "bargraphpicture.h"
 #include "common/utilities.h"
 #include "graphmodifier.h"
 #include "graphmodifierui.h"
@@ -9,12 +10,15 @@
 #include "openglsupport.h"
 #include "projectview/loadmatrixsettings.h"
 #include "widgets/elidedcheckbox.h"
+#include "widgets/exportmenuui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -181,8 +185,34 @@ void LoadMatrixViewerUI::focusFromGraph(QWidget *target)
     target->setFocus(Qt::TabFocusReason);
 }
 
+std::unique_ptr<PictureSource> LoadMatrixViewerUI::picture() const
+{
+    if (!m_graph || !m_container || !m_container->isVisible())
+        return nullptr;
+    return std::make_unique<BarGraphPicture>(m_graph);
+}
+
+void LoadMatrixViewerUI::showExportMenu(const QPoint &globalPosition)
+{
+    ExportMenuUI::popup(this, globalPosition, [this](QMenu *menu) {
+        ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [] { return QStringLiteral("3D"); });
+    });
+}
+
 bool LoadMatrixViewerUI::eventFilter(QObject *watched, QEvent *event)
 {
+    // The right button turns the graph when dragged; a click without moving opens the
+    // export menu.
+    if (watched == m_graph && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton) {
+            const QPoint global = mouse->globalPosition().toPoint();
+            if (event->type() == QEvent::MouseButtonPress)
+                m_rightPress = global;
+            else if ((global - m_rightPress).manhattanLength() < QApplication::startDragDistance())
+                showExportMenu(global);
+        }
+    }
     if (watched == m_graph && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (!(key->modifiers() & Qt::ControlModifier)) {

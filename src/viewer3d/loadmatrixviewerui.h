@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include <QtDataVisualization/Q3DBars>
@@ -10,6 +12,7 @@ class ElidedCheckBox;
 class GraphModifierUI;
 class LoadMatrixViewer;
 class LoadMatrixViewerControlsUI;
+class PictureSource;
 class QLabel;
 
 // The "3D-Last-Matrix" tab: a check box per slot and the controls above, the 3D bar graph
@@ -29,6 +32,10 @@ public:
     // The notice shown instead of the graph; none when there is a graph.
     QLabel *notice() const { return m_notice; }
     QLabel *selectedBarLabel() const { return m_selectedBar; }
+    // What the export entries act on: the graph as shown; none without OpenGL.
+    std::unique_ptr<PictureSource> picture() const;
+    // The context menu of the graph (a right click on it without dragging).
+    void showExportMenu(const QPoint &globalPosition);
 
 public slots:
     void updateLoadMatrix(size_t loadMatrixIndex);
@@ -54,4 +61,5 @@ private:
     GraphModifierUI *m_graphView = nullptr;
     QLabel *m_notice = nullptr;
     QLabel *m_selectedBar = nullptr;
+    QPoint m_rightPress;
 };

@@ -25,6 +25,29 @@
         </message>
     </context>
     <context>
+        <name>ExportMenuUI</name>
+        <message>
+            <source>Bild kopieren</source>
+            <comment>Menu item</comment>
+            <translation>Bild kopieren</translation>
+        </message>
+        <message>
+            <source>Als PNG-Bild speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Als PNG-Bild speichern…</translation>
+        </message>
+        <message>
+            <source>Als SVG-Grafik speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Als SVG-Grafik speichern…</translation>
+        </message>
+        <message>
+            <source>Tabelle als CSV-Datei speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Tabelle als CSV-Datei speichern…</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureRows</name>
         <message>
             <source>Kennwerte</source>
@@ -803,6 +826,14 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
         </message>
     </context>
     <context>
+        <name>LoadMatrixMenuUI</name>
+        <message>
+            <source>&amp;Last-Matrix</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Last-Matrix</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadMatrixSettingsUI</name>
         <message>
             <source>Last-Matrix</source>
@@ -1251,6 +1282,49 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>Datum</source>
             <comment>Label</comment>
             <translation>Datum</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewExport</name>
+        <message>
+            <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <comment>Window title</comment>
+            <translation>Bild speichern</translation>
+        </message>
+        <message>
+            <source>PNG-Bild (*.png);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>PNG-Bild (*.png);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>SVG-Grafik (*.svg);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>SVG-Grafik (*.svg);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Bild speichern</translation>
+        </message>
+        <message>
+            <source>Tabelle speichern</source>
+            <comment>Window title</comment>
+            <translation>Tabelle speichern</translation>
+        </message>
+        <message>
+            <source>CSV-Datei (*.csv);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>CSV-Datei (*.csv);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Tabelle speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Tabelle speichern</translation>
         </message>
     </context>
     <context>

@@ -25,6 +25,29 @@
         </message>
     </context>
     <context>
+        <name>ExportMenuUI</name>
+        <message>
+            <source>Bild kopieren</source>
+            <comment>Menu item</comment>
+            <translation>Copy picture</translation>
+        </message>
+        <message>
+            <source>Als PNG-Bild speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Save as PNG image…</translation>
+        </message>
+        <message>
+            <source>Als SVG-Grafik speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Save as SVG graphic…</translation>
+        </message>
+        <message>
+            <source>Tabelle als CSV-Datei speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Save table as CSV file…</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureRows</name>
         <message>
             <source>Kennwerte</source>
@@ -803,6 +826,14 @@ The file may have been moved, renamed or deleted, or the drive is not available.
         </message>
     </context>
     <context>
+        <name>LoadMatrixMenuUI</name>
+        <message>
+            <source>&amp;Last-Matrix</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Load matrix</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadMatrixSettingsUI</name>
         <message>
             <source>Last-Matrix</source>
@@ -1251,6 +1282,49 @@ Use the backup from before the last save?</translation>
             <source>Datum</source>
             <comment>Label</comment>
             <translation>Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewExport</name>
+        <message>
+            <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>The file %1 could not be written.</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <comment>Window title</comment>
+            <translation>Save picture</translation>
+        </message>
+        <message>
+            <source>PNG-Bild (*.png);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>PNG image (*.png);;All files (*)</translation>
+        </message>
+        <message>
+            <source>SVG-Grafik (*.svg);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>SVG graphic (*.svg);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Save picture</translation>
+        </message>
+        <message>
+            <source>Tabelle speichern</source>
+            <comment>Window title</comment>
+            <translation>Save table</translation>
+        </message>
+        <message>
+            <source>CSV-Datei (*.csv);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>CSV file (*.csv);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Tabelle speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Save table</translation>
         </message>
     </context>
     <context>

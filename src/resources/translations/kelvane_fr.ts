@@ -25,6 +25,29 @@
         </message>
     </context>
     <context>
+        <name>ExportMenuUI</name>
+        <message>
+            <source>Bild kopieren</source>
+            <comment>Menu item</comment>
+            <translation>Copier l'image</translation>
+        </message>
+        <message>
+            <source>Als PNG-Bild speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Enregistrer en image PNG…</translation>
+        </message>
+        <message>
+            <source>Als SVG-Grafik speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Enregistrer en graphique SVG…</translation>
+        </message>
+        <message>
+            <source>Tabelle als CSV-Datei speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Enregistrer le tableau en fichier CSV…</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureRows</name>
         <message>
             <source>Kennwerte</source>
@@ -803,6 +826,14 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
         </message>
     </context>
     <context>
+        <name>LoadMatrixMenuUI</name>
+        <message>
+            <source>&amp;Last-Matrix</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Matrice de charge</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadMatrixSettingsUI</name>
         <message>
             <source>Last-Matrix</source>
@@ -1251,6 +1282,49 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>Datum</source>
             <comment>Label</comment>
             <translation>Date</translation>
+        </message>
+    </context>
+    <context>
+        <name>ViewExport</name>
+        <message>
+            <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Impossible d'écrire le fichier %1.</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <comment>Window title</comment>
+            <translation>Enregistrer l'image</translation>
+        </message>
+        <message>
+            <source>PNG-Bild (*.png);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Image PNG (*.png);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>SVG-Grafik (*.svg);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Graphique SVG (*.svg);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Enregistrer l'image</translation>
+        </message>
+        <message>
+            <source>Tabelle speichern</source>
+            <comment>Window title</comment>
+            <translation>Enregistrer le tableau</translation>
+        </message>
+        <message>
+            <source>CSV-Datei (*.csv);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Fichier CSV (*.csv);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Tabelle speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Enregistrer le tableau</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+class PictureSource;
+class QTableView;
+
+// Pictures and tables out of the program: a view copied to the clipboard or saved as PNG
+// or SVG, a table saved as CSV. The save dialogs start in the folder used last (while it
+// exists), propose a file name and add the extension to a name typed without one. A file
+// that cannot be written is reported and left as it was.
+class ViewExport
+{
+    Q_DECLARE_TR_FUNCTIONS(ViewExport)
+public:
+    enum Format { Png, Svg };
+
+    // Settings key of the folder the export dialogs start in.
+    static const char *const kFolderKey;
+
+    static bool copyPicture(const PictureSource &source);
+    // Asks for the file (proposing `name`) and writes the picture; false when nothing was
+    // written.
+    static bool savePicture(const PictureSource &source, Format format, const QString &name);
+    static bool saveTable(const QTableView &table, const QString &name);
+
+    // The documents written.
+    static QByteArray pngData(const PictureSource &source);
+    static QByteArray svgData(const PictureSource &source, const QString &title);
+    // The table as shown: the visible columns with their headers, the rows in the shown
+    // (sorted) order, the texts as displayed.
+    static QString tableCsv(const QTableView &table);
+
+private:
+    static QString askFile(const QString &title, const QString &filter, const QString &suffix, const QString &name);
+    static bool writeFile(const QString &path, const QByteArray &bytes, const QString &title);
+};
