@@ -12,6 +12,8 @@ namespace {
 
 // Rows the panel keeps in view however little room the tab has.
 constexpr int kMinimumRows = 6;
+// Room left below the panel for the table of marked cells: its label, header and three rows.
+constexpr int kTableRoom = 140;
 
 } // namespace
 
@@ -68,9 +70,11 @@ void RangeFiguresUI::fitHeight()
 {
     const int full = panelHeight();
     const int rows = qMax(1, m_panel->rowCount() + 1);  // with the title
+    // A few rows at least; all of them while the table below keeps its room.
     const int least = qMin(full, full * kMinimumRows / rows);
-    setMaximumHeight(full);
+    const int room = parentWidget() ? parentWidget()->height() - kTableRoom : full;
     setMinimumHeight(least);
+    setMaximumHeight(qMin(full, qMax(least, room)));
     updateGeometry();
 }
 
@@ -81,9 +85,19 @@ QSize RangeFiguresUI::sizeHint() const
 
 bool RangeFiguresUI::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panel && event->type() == QEvent::LayoutRequest)
+    if ((watched == m_panel && event->type() == QEvent::LayoutRequest)
+        || (watched == parentWidget() && event->type() == QEvent::Resize))
         fitHeight();
     return QScrollArea::eventFilter(watched, event);
+}
+
+bool RangeFiguresUI::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    else if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);  // the room it may take follows the parent's height
+    return QScrollArea::event(event);
 }
 
 void RangeFiguresUI::resizeEvent(QResizeEvent *event)

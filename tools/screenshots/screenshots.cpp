@@ -34,6 +34,7 @@ const struct
     {"help", shootHelp},
     {"comparison", shootComparison},
     {"webupdate", shootWebUpdate},
+    {"extras", shootExtras},
 };
 
 } // namespace

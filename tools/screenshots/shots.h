@@ -44,3 +44,5 @@ bool shootViewer3D(const ShotContext &context);
 bool shootHelp(const ShotContext &context);
 bool shootComparison(const ShotContext &context);
 bool shootWebUpdate(const ShotContext &context);
+// The figures panels, the context menu of a heat map and the Last-Matrix menu.
+bool shootExtras(const ShotContext &context);
