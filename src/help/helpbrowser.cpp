@@ -12,6 +12,11 @@ HelpBrowser::HelpBrowser(QWidget *parent)
     setOpenLinks(true);
 }
 
+HelpSystem *HelpBrowser::helpSystem() const
+{
+    return m_helpSystem;
+}
+
 void HelpBrowser::setHelpSystem(HelpSystem *system)
 {
     m_helpSystem = system;

@@ -15,7 +15,7 @@ public:
     explicit HelpBrowser(QWidget *parent = nullptr);
 
     void setHelpSystem(HelpSystem *system);
-    HelpSystem *helpSystem() const { return m_helpSystem; }
+    HelpSystem *helpSystem() const;
 
     // Help content and fragments of it; everything else is no help content.
     static bool isHelpAddress(const QUrl &url);

@@ -5,7 +5,6 @@
 #include "app/commandline.h"
 #include "app/menubarui.h"
 #include "app/startup.h"
-#include "help/helpsystem.h"
 #include "help/helpbrowser.h"
 #include "help/helpwidget.h"
 #include "logcapture.h"
