@@ -57,6 +57,18 @@ bool saveGrab(QWidget *widget, const ShotContext &context, const QString &name)
     return true;
 }
 
+bool savePagePicture(QWidget *widget, const ShotContext &context, const QString &name)
+{
+    const QString path = context.out.filePath(name);
+    // Strongest compression: the pictures are part of the repository.
+    if (!widget->grab().scaledToWidth(720, Qt::SmoothTransformation).save(path, "PNG", 0)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
 bool grabMenu(const ShotContext &context, QMenu *menu, const QString &name)
 {
     QAction *title = menu->menuAction();

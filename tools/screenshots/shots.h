@@ -28,6 +28,8 @@ struct ShotContext
 void settle(int ms = 150);
 // Saves a grab of `widget` as OUT/name and prints the path; false on failure.
 bool saveGrab(QWidget *widget, const ShotContext &context, const QString &name);
+// Saves a grab of `widget` scaled to the width of a help page as OUT/name; false on failure.
+bool savePagePicture(QWidget *widget, const ShotContext &context, const QString &name);
 // Opens a menu below its title in the menu bar, grabs it and closes it again.
 bool grabMenu(const ShotContext &context, QMenu *menu, const QString &name);
 // Opens one of the sample projects of the sample menu (0 ageing, 1 fleet, 2 system ranges).

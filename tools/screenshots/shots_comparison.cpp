@@ -1,5 +1,6 @@
 // The comparison tab with three load matrices: one pair with marked cells and a
-// description, at the smallest and at a large window, and the tool tip of a cell.
+// description, at the smallest and at a large window, the tool tip of a cell, and the tab's
+// picture for its help page.
 #include "shots.h"
 
 #include "app/kelvaneui.h"
@@ -102,6 +103,7 @@ bool shootComparison(const ShotContext &c)
     bool ok = true;
     resizeWindow(c, QSize());
     ok = saveGrab(c.window, c, QStringLiteral("comparison-small-%1.png").arg(c.lang)) && ok;
+    ok = savePagePicture(c.ui->tabWidget(), c, QStringLiteral("page-comparison-%1.png").arg(c.lang)) && ok;
     resizeWindow(c, QSize(1600, 1000));
     ok = saveGrab(c.window, c, QStringLiteral("comparison-large-%1.png").arg(c.lang)) && ok;
 

@@ -1,5 +1,6 @@
-// The help viewer on the start page and on the page of the project tab, at its smallest and a
-// large size; the about box; and the pictures used inside the help pages.
+// The help viewer on the start page and on the pages of the project, system ranges and comparison
+// tabs, at its smallest and a large size, and every page whole; the about box; and the pictures
+// used inside the help pages.
 #include "shots.h"
 
 #include "app/kelvaneui.h"
@@ -8,6 +9,7 @@
 #include "help/helpaboutui.h"
 #include "help/helpsystem.h"
 #include "help/helpviewerui.h"
+#include "help/helpbrowser.h"
 #include "help/helpwidget.h"
 #include "help/onlinehelp.h"
 #include "loadmatrix/loadmatrixjson.h"
@@ -20,7 +22,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QtDataVisualization/Q3DBars>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -49,7 +53,8 @@ bool shootViewer(const ShotContext &c)
     {
         const char *id;
         const char *name;
-    } pages[] = {{"Kelvane", "start"}, {"ProjectViewTab", "project"}, {"2DViewTab", "systemranges"}};
+    } pages[] = {{"Kelvane", "start"}, {"ProjectViewTab", "project"}, {"2DViewTab", "systemranges"},
+                 {"ComparisonTab", "comparison"}};
     for (const auto &page : pages) {
         viewer.showSource(system.documentForId(QString::fromLatin1(page.id)));
         for (const QSize &size : {viewer.minimumSizeHint(), QSize(1280, 860)}) {
@@ -59,6 +64,28 @@ bool shootViewer(const ShotContext &c)
             ok = saveGrab(&viewer, c,
                           QStringLiteral("help-%1-%2-%3.png").arg(QString::fromLatin1(page.name), which, c.lang))
                  && ok;
+        }
+    }
+    // Every page whole, as the viewer lays it out at a medium size, to read it through.
+    viewer.resize(1000, 800);
+    const char *const ids[] = {"Kelvane", "ProjectViewTab", "3DViewTab", "2DViewTab", "ComparisonTab", "InfoView",
+                               "LoadMatrixProperties", "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog"};
+    for (const char *id : ids) {
+        viewer.showSource(system.documentForId(QString::fromLatin1(id)));
+        settle(200);
+        QTextDocument *document = viewer.helpWidget()->browser()->document();
+        QImage page(document->size().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        document->drawContents(&painter);
+        painter.end();
+        // In slices a picture viewer shows at full size.
+        constexpr int kSlice = 900;
+        for (int top = 0, part = 1; top < page.height(); top += kSlice, ++part) {
+            const QString path = c.out.filePath(
+                QStringLiteral("help-whole-%1-%2-%3.png").arg(QString::fromLatin1(id), c.lang).arg(part));
+            ok = page.copy(0, top, page.width(), std::min(kSlice, page.height() - top)).save(path, "PNG") && ok;
+            std::printf("%s\n", qPrintable(path));
         }
     }
     viewer.navigationTabs()->setCurrentIndex(1);
@@ -85,10 +112,7 @@ bool shootPagePictures(const ShotContext &c)
 {
     openSample(c, 1);
     resizeWindow(c, QSize(980, 640));
-    // Scaled to fit the page width of the help viewer.
-    const QString projectPath = c.out.filePath(QStringLiteral("page-project-%1.png").arg(c.lang));
-    bool ok = c.window->grab().scaledToWidth(720, Qt::SmoothTransformation).save(projectPath, "PNG");
-    std::printf("%s\n", qPrintable(projectPath));
+    bool ok = savePagePicture(c.window, c, QStringLiteral("page-project-%1.png").arg(c.lang));
     const auto lm = c.controller->loadMatrix(0);
     if (!lm)
         return false;
@@ -114,7 +138,7 @@ bool shootPagePictures(const ShotContext &c)
         painter.drawImage(QRectF(container->mapTo(c.window, QPoint(0, 0)), QSizeF(container->size())), image);
     }
     const QString viewerPath = c.out.filePath(QStringLiteral("page-viewer3d-%1.png").arg(c.lang));
-    ok = shot.scaledToWidth(720, Qt::SmoothTransformation).save(viewerPath, "PNG") && ok;
+    ok = shot.scaledToWidth(720, Qt::SmoothTransformation).save(viewerPath, "PNG", 0) && ok;
     std::printf("%s\n", qPrintable(viewerPath));
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
     return ok;

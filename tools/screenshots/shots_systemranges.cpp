@@ -1,5 +1,6 @@
 // The system ranges: the tab with a sample project at the smallest and a large window, the
-// gear ratio dialog and the range settings dialog of a sample slot.
+// gear ratio dialog and the range settings dialog of a sample slot; the tab's picture for its help
+// page.
 #include "shots.h"
 
 #include "app/kelvaneui.h"
@@ -70,7 +71,7 @@ bool shootRangeDialog(const ShotContext &c, size_t slot, bool manual, const QStr
 }
 
 bool shootTab(const ShotContext &c, size_t slot, bool mark, const QSize &size, const QString &name,
-              bool longestFirst = false)
+              bool longestFirst = false, const QString &pageName = QString())
 {
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::LimitsTab);
     auto *page = qobject_cast<LoadMatrixLimitsUI *>(c.ui->page(KelvaneUI::LimitsTab));
@@ -86,7 +87,9 @@ bool shootTab(const ShotContext &c, size_t slot, bool mark, const QSize &size, c
         page->table(slot)->tableView()->sortByColumn(SingleValueSelectionView::ValueColumn, Qt::DescendingOrder);
     resizeWindow(c, size);
     settle(300);
-    const bool ok = saveGrab(c.window, c, name);
+    bool ok = saveGrab(c.window, c, name);
+    if (!pageName.isEmpty())
+        ok = savePagePicture(c.ui->tabWidget(), c, pageName) && ok;
     // Back to the project as it was opened, so the next sample opens without a question.
     model->resetMarked();
     model->setLmSelectorIndex(0);
@@ -102,6 +105,8 @@ bool shootSystemRanges(const ShotContext &c)
     openSample(c, 2);
     bool tabs = shootTab(c, 0, false, QSize(), QStringLiteral("tab-ranges-min-%1.png").arg(c.lang));
     tabs = shootTab(c, 2, true, QSize(), QStringLiteral("tab-ranges-min-marked-%1.png").arg(c.lang)) && tabs;
+    tabs = shootTab(c, 2, true, QSize(), QStringLiteral("tab-ranges-min-longest-%1.png").arg(c.lang), true,
+                    QStringLiteral("page-systemranges-%1.png").arg(c.lang)) && tabs;
     tabs = shootTab(c, 3, true, QSize(1580, 960), QStringLiteral("tab-ranges-large-%1.png").arg(c.lang)) && tabs;
     tabs = shootTab(c, 2, true, QSize(1280, 800), QStringLiteral("tab-ranges-marked-%1.png").arg(c.lang),
                     true) && tabs;
