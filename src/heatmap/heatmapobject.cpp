@@ -72,6 +72,8 @@ void HeatMapObject::mirrorChecked()
 
 QJsonObject HeatMapObject::toJson() const
 {
+    if (!m_json.isEmpty() && m_jsonMarks == m_checkedArray)
+        return m_json;
     QJsonArray outer;
     for (const auto &row : m_checkedArray) {
         QJsonArray inner;
@@ -79,7 +81,9 @@ QJsonObject HeatMapObject::toJson() const
             inner.append(mark);
         outer.append(inner);
     }
-    return QJsonObject{{QStringLiteral("m_checkedArray"), outer}};
+    m_json = QJsonObject{{QStringLiteral("m_checkedArray"), outer}};
+    m_jsonMarks = m_checkedArray;
+    return m_json;
 }
 
 void HeatMapObject::fromJson(const QJsonObject &object)

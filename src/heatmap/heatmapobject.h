@@ -46,7 +46,9 @@ public:
     // Point-mirrors the marks of the shown cells; marks outside them stay. Emits dataUpdated.
     void mirrorChecked();
 
-    // {"m_checkedArray": 31 arrays of 21 bools, torque index outer}.
+    // {"m_checkedArray": 31 arrays of 21 bools, torque index outer}. Built again only when
+    // the marks differ from those of the last call, so the change check after every click
+    // costs a comparison of the marks, and unchanged sections share their data.
     QJsonObject toJson() const;
     // Reads the marks of the common prefix of the stored arrays and the mark array (non-bool
     // elements read as false); others keep their value. Emits dataUpdated.
@@ -65,5 +67,9 @@ private:
     QSharedPointer<LoadMatrixJson> m_pLmJson;
     QColor m_mainColor;
     // Indexed [torque][speed].
-    std::array<std::array<bool, kMaxSpeedBuckets>, kMaxTorqueBuckets> m_checkedArray{};
+    using MarkArray = std::array<std::array<bool, kMaxSpeedBuckets>, kMaxTorqueBuckets>;
+    MarkArray m_checkedArray{};
+    // The last toJson() result and the marks it was built from.
+    mutable QJsonObject m_json;
+    mutable MarkArray m_jsonMarks{};
 };

@@ -1,5 +1,6 @@
 #include "kelvane.h"
 
+#include "common/jsoncompare.h"
 #include "common/rangedsetting.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
@@ -414,7 +415,7 @@ void Kelvane::updateExportNames()
 bool Kelvane::maybeSave()
 {
     const QJsonObject current = comparableJson();
-    if (current.isEmpty() || current == m_savedSnapshot)
+    if (current.isEmpty() || jsonEquals(current, m_savedSnapshot))
         return true;
     const UserPrompt::Button answer =
         UserPrompt::ask(UserPrompt::Icon::Question, tr("Projekt wurde geändert", "MessageBox title"),
@@ -596,8 +597,10 @@ void Kelvane::changeLanguage(QString languageCode)
 
 void Kelvane::updateModifiedState()
 {
+    // The snapshot shares the unchanged parts of the document (each model keeps its large
+    // parts until they change), so the comparison looks only at what changed since.
     const QJsonObject current = comparableJson();
-    const bool modified = !current.isEmpty() && current != m_savedSnapshot;
+    const bool modified = !current.isEmpty() && !jsonEquals(current, m_savedSnapshot);
     if (modified == m_modified)
         return;
     m_modified = modified;

@@ -1,3 +1,4 @@
+#include "common/jsoncompare.h"
 #include "heatmap/heatmapobject.h"
 #include "heatmap/heatmapobjectui.h"
 #include "heatmap/heatmapview.h"
@@ -14,6 +15,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QtTest>
+#include <functional>
 
 using Matrix = QSharedPointer<LoadMatrixJson>;
 
@@ -319,6 +321,37 @@ void TestHeatMapBase::markArrayToJson()
     HeatMapObject copy(matrix(3, 4), Qt::blue);
     copy.fromJson(data.toJson());
     QCOMPARE(copy.toJson(), data.toJson());
+
+    // The section is kept between calls: unchanged marks give the same data, and every way
+    // of changing them is seen by the next call.
+    auto expected = [&data] {
+        QJsonArray rows;
+        for (int t = 0; t < 31; ++t) {
+            QJsonArray row;
+            for (int n = 0; n < 21; ++n)
+                row.append(data.isChecked(t, n));
+            rows.append(row);
+        }
+        return QJsonObject{{QStringLiteral("m_checkedArray"), rows}};
+    };
+    const QJsonObject kept = data.toJson();
+    data.setChecked(2, 1, true);
+    QVERIFY(jsonSharesData(data.toJson(), kept));
+    const QList<std::function<void()>> changes = {
+        [&] { data.setChecked(0, 3, true); },
+        [&] { data.mirrorChecked(); },
+        [&] { data.setChecked(2, 0, false); },
+        [&] { data.fromJson(markRows(5, 5, true)); },
+        [&] { data.fromJson(QJsonObject{{QStringLiteral("m_checkedArray"), QJsonArray{QJsonArray{false, true}}}}); },
+        [&] { data.clearChecked(); },
+        [&] { data.setChecked(1, 1, true); },
+    };
+    for (qsizetype c = 0; c < changes.size(); ++c) {
+        const QJsonObject before = data.toJson();
+        changes.at(c)();
+        QVERIFY2(data.toJson() == expected(), qPrintable(QStringLiteral("change %1").arg(c)));
+        QVERIFY(data.toJson() != before);
+    }
 }
 
 void TestHeatMapBase::mirrorKeepsMarksOutsideTheUsedArea()

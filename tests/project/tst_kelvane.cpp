@@ -1,3 +1,6 @@
+#include "comparison/loadmatrixcomparison.h"
+#include "heatmap/heatmapcomparison.h"
+#include "heatmap/heatmaplimit.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "logcapture.h"
 #include "platform/projectfilelock.h"
@@ -5,15 +8,20 @@
 #include "project/projectdocument.h"
 #include "project/saveloader.h"
 #include "projectview/loadmatrixsettings.h"
+#include "projectview/titledescription.h"
 #include "scriptedprompt.h"
+#include "systemranges/loadmatrixlimits.h"
 #include "testfixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 // The document controller end to end: slots, import, open and save through the storage
@@ -31,6 +39,7 @@ private slots:
     void importOfUnreadableSelectionPlacesNothing();
     void untouchedProjectIsNotModified();
     void mirroringMarksModified();
+    void modifiedExactlyWhenTheDocumentDiffers();
     void saveAndReopen();
     void oldVersionOpensUnmodified();
     void moreMatricesThanSlots();
@@ -226,6 +235,46 @@ void TestKelvane::mirroringMarksModified()
     k.updateModifiedState();
     QVERIFY(!k.isModified());
     QCOMPARE(modified.count(), 2);
+}
+
+// The check after every click compares only what changed since the snapshot; its answer
+// must still be that of comparing the whole document with a copy that shares nothing.
+void TestKelvane::modifiedExactlyWhenTheDocumentDiffers()
+{
+    Kelvane k;
+    k.initialize();
+    fill(k, {0, 1, 2, 3});
+    ScriptedPrompt prompt;
+    prompt.files.enqueue(m_dir->filePath("edits.kvn"));
+    QVERIFY(k.saveAs());
+    QVERIFY(!k.isModified());
+    const QJsonObject saved =
+        QJsonDocument::fromJson(QJsonDocument(k.comparableJson()).toJson(QJsonDocument::Compact)).object();
+
+    // Each edit flips between two values, so a run of them leaves some parts changed and
+    // brings others back to their saved state.
+    const QList<std::function<void(int)>> edits = {
+        [&](int r) { HeatMapComparison *m = k.loadMatrixComparison()->heatMap(r % 4, (r + 1) % 4);
+                     m->setChecked(r % 2, 1, !m->isChecked(r % 2, 1)); },
+        [&](int r) { HeatMapLimit *m = k.loadMatrixLimits()->heatMap(r % 4);
+                     m->setChecked(1, r % 3, !m->isChecked(1, r % 3)); },
+        [&](int r) { k.titleDescription()->setTitle(r % 2 ? QStringLiteral("Axes") : QString()); },
+        [&](int r) { k.loadMatrixSettings()->setDescription(r % 2 ? QStringLiteral("new") : QString(), r % 4); },
+        [&](int r) { k.loadMatrixComparison()->setDescription(1, 2, r % 2 ? QStringLiteral("pair") : QString()); },
+        [&](int r) { k.loadMatrixLimits()->setDescription(r % 4, r % 2 ? QStringLiteral("ranges") : QString()); },
+        [&](int r) { k.loadMatrix(r % 4)->setUserDefinedGearRatio(r % 2 ? 7.5 : -1); },
+        [&](int r) { k.loadMatrixLimits()->setLmSelectorIndex(r % 2); },
+    };
+    QRandomGenerator random(16);
+    int modified = 0;
+    for (int step = 0; step < 400; ++step) {
+        edits.at(int(random.bounded(quint32(edits.size()))))(int(random.bounded(8u)));
+        k.updateModifiedState();
+        const bool differs = k.comparableJson() != saved;
+        QCOMPARE(k.isModified(), differs);
+        modified += differs;
+    }
+    QVERIFY(modified > 0 && modified < 400);
 }
 
 void TestKelvane::saveAndReopen()
