@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # One-step set-up on Debian 12: installs what is missing, builds, then starts Kelvane
-# ("run") or runs the whole test suite headless ("test").
+# ("run"), runs the whole test suite headless ("test") or fuzzes the readers of outside
+# files for a given time ("fuzz DURATION [JOBS] [NAME...]", see tools/fuzz.sh).
 set -euo pipefail
 
 mode=${1:-run}
@@ -15,6 +16,8 @@ packages=(
     xvfb xauth x11-utils desktop-file-utils libxml2-utils shared-mime-info
     qtkeychain-qt6-dev gnome-keyring libsecret-1-0 dbus-daemon
 )
+# Only the fuzz mode needs clang with libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
@@ -43,8 +46,13 @@ test)
     cmake --build "$root/build/test" -j "$jobs"
     ctest --test-dir "$root/build/test" --output-on-failure -j "$jobs"
     ;;
+fuzz)
+    packages+=("${fuzz_packages[@]}")
+    install_missing
+    exec bash "$root/tools/fuzz.sh" "${@:2}"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|fuzz DURATION [JOBS] [NAME...]" >&2
     exit 2
     ;;
 esac
