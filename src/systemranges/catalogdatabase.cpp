@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVariant>
 #include <QtDebug>
 #include <cmath>
@@ -53,9 +54,11 @@ QSqlDatabase openCatalog(const QString &fileName, const QString &connectionName)
         return QSqlDatabase();
     }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), freeConnectionName(connectionName));
-    // Read-only: opening never creates or changes a file.
-    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    database.setDatabaseName(path);
+    // Read-only and immutable: opening never creates or changes a file, not even the
+    // journal files that a damaged header asking for write-ahead logging would make.
+    database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    database.setDatabaseName(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                             + QStringLiteral("?mode=ro&immutable=1"));
     if (!database.open())
         qWarning().noquote() << "Failed to open database:" << database.lastError().text();
     return database;

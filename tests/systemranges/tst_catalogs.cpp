@@ -38,6 +38,7 @@ private slots:
     void dataFolderComesBeforeWorkingFolder();
     void damagedCatalogFailsTheQuery_data();
     void damagedCatalogFailsTheQuery();
+    void writeAheadHeaderWritesNothing();
     void connectionsAreRemovedAfterUse();
 };
 
@@ -248,8 +249,11 @@ void TestCatalogs::missingCatalogsWarnOnceAndNeverUseTheDefaultConnection()
 void TestCatalogs::workingFolderIsTheLastPlace()
 {
     CatalogTest::removeInstalledCatalogs();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    // Characters that mean something in an address are taken literally.
+    QDir dir(root.filePath(QStringLiteral("catalogs 100%25 #1?ü")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
     for (const char *name : {"GeraeteV6Export.db", "MotordatenExport.db"})
         QVERIFY(QFile::copy(QDir(CatalogTest::testCatalogDir()).filePath(name), dir.filePath(name)));
     const QString previous = QDir::currentPath();
@@ -297,6 +301,29 @@ void TestCatalogs::damagedCatalogFailsTheQuery()
     catalog.setLoadMatrix(CatalogTest::matrix(Axis()));
     QCOMPARE(catalog.record().nominalCurrent4kHz, 0.0);
     QCOMPARE(log.count(QStringLiteral("Failed to execute query:")), 1);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QFile::remove(path);
+}
+
+// A header that asks for write-ahead logging would make the database library create its
+// journal files beside a catalog opened for reading: the catalogs are opened immutable.
+void TestCatalogs::writeAheadHeaderWritesNothing()
+{
+    CatalogTest::removeInstalledCatalogs();
+    QFile source(QDir(CatalogTest::testCatalogDir()).filePath("GeraeteV6Export.db"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    bytes[18] = 2;  // file format write version: WAL
+    bytes[19] = 2;  // read version: WAL
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString path = folder.filePath("GeraeteV6Export.db");
+    QVERIFY(TestFixtures::writeBytes(path, bytes));
+    DriveCatalog catalog;
+    catalog.setLoadMatrix(CatalogTest::matrix(Axis()));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"GeraeteV6Export.db"});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
