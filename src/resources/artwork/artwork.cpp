@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QHash>
 #include <QRadialGradient>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +13,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -461,6 +464,60 @@ bool saveBytes(const QByteArray &bytes, const QDir &dir, const QString &name)
     return true;
 }
 
+// The image with a palette of its 256 most frequent colours, every other colour (the
+// edges of shapes and letters) drawn in its nearest palette colour. An opaque picture of a
+// few flat colours and gradients looks the same and decodes several times faster than
+// with full colour and alpha, which matters for the splash screen: it is decoded before
+// anything else can be shown.
+QImage withPalette(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.emplace_back(it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QList<QRgb> palette;
+    for (size_t i = 0; i < byCount.size() && i < 256; ++i)
+        palette.append(byCount[i].second);
+    QHash<QRgb, uchar> nearest;
+    auto indexOf = [&](QRgb colour) {
+        auto known = nearest.constFind(colour);
+        if (known != nearest.constEnd())
+            return *known;
+        int best = 0;
+        qint64 bestDistance = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < palette.size(); ++i) {
+            const qint64 dr = qRed(colour) - qRed(palette[i]);
+            const qint64 dg = qGreen(colour) - qGreen(palette[i]);
+            const qint64 db = qBlue(colour) - qBlue(palette[i]);
+            const qint64 distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = i;
+            }
+        }
+        nearest.insert(colour, uchar(best));
+        return uchar(best);
+    };
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x)
+            out[x] = indexOf(line[x] | 0xff000000u);
+    }
+    return indexed;
+}
+
 bool save(const QImage &image, const QDir &dir, const QString &name)
 {
     const QString path = dir.filePath(name);
@@ -505,7 +562,7 @@ int main(int argc, char **argv)
     QDir dir(args.at(1));
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
-    bool ok = save(splash(), dir, QStringLiteral("Splashscreen.png"));
+    bool ok = save(withPalette(splash()), dir, QStringLiteral("Splashscreen.png"));
     ok = save(mainIcon(256), dir, QStringLiteral("mainicon.png")) && ok;
     ok = save(mainIcon(128), dir, QStringLiteral("AboutLogo.png")) && ok;
     ok = save(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
