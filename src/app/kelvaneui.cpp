@@ -1,6 +1,7 @@
 #include "kelvaneui.h"
 
 #include "common/versiontext.h"
+#include "comparison/loadmatrixcomparison.h"
 #include "comparison/loadmatrixcomparisonui.h"
 #include "filedropfilter.h"
 #include "loadmatrixmenuui.h"
@@ -9,9 +10,13 @@
 #include "project/kelvane.h"
 #include "project/menubarhandler.h"
 #include "projectview/loadbarui.h"
+#include "projectview/loadmatrixsettings.h"
 #include "projectview/titledescriptionui.h"
+#include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
+#include "viewer3d/loadmatrixviewer.h"
 #include "viewer3d/loadmatrixviewerui.h"
+#include "widgets/deferredpage.h"
 #include "widgets/picturesource.h"
 
 #include <QApplication>
@@ -19,6 +24,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
@@ -164,21 +170,34 @@ QWidget *KelvaneUI::createProjectPage()
     return new TitleDescriptionUI(m_controller->titleDescription());
 }
 
+// The other tabs are disabled in a new project and never the first one shown: their views
+// (the 3D graph with its OpenGL context above all) are made when first shown.
 QWidget *KelvaneUI::createViewerPage()
 {
-    return new LoadMatrixViewerUI(m_controller->loadMatrixViewer());
+    return new DeferredPage([model = QPointer<LoadMatrixViewer>(m_controller->loadMatrixViewer())]() -> QWidget * {
+        return model ? new LoadMatrixViewerUI(model) : emptyPage();
+    });
 }
 
 QWidget *KelvaneUI::createLimitsPage()
 {
-    if (LoadMatrixLimits *limits = m_controller->loadMatrixLimits())
-        return new LoadMatrixLimitsUI(limits);
-    return emptyPage();
+    return new DeferredPage([model = QPointer<LoadMatrixLimits>(m_controller->loadMatrixLimits())]() -> QWidget * {
+        return model ? new LoadMatrixLimitsUI(model) : emptyPage();
+    });
 }
 
 QWidget *KelvaneUI::createComparisonPage()
 {
-    return new LoadMatrixComparisonUI(m_controller->loadMatrixComparison());
+    return new DeferredPage(
+        [model = QPointer<LoadMatrixComparison>(m_controller->loadMatrixComparison())]() -> QWidget * {
+            return model ? new LoadMatrixComparisonUI(model) : emptyPage();
+        });
+}
+
+QWidget *KelvaneUI::page(Tab tab) const
+{
+    auto *deferred = qobject_cast<DeferredPage *>(m_pages[tab]);
+    return deferred ? deferred->content() : m_pages[tab];
 }
 
 void KelvaneUI::createNewProject()
@@ -247,11 +266,15 @@ void KelvaneUI::updateUIText()
     m_mainWindow->setWindowTitle(m_controller->windowTitle());
 }
 
+QWidget *KelvaneUI::currentPage() const
+{
+    const int index = m_tabs ? m_tabs->currentIndex() : -1;
+    return index >= 0 && index < TabCount ? page(Tab(index)) : nullptr;
+}
+
 std::unique_ptr<PictureSource> KelvaneUI::currentPicture() const
 {
-    if (!m_tabs)
-        return nullptr;
-    QWidget *page = m_tabs->currentWidget();
+    QWidget *page = currentPage();
     if (auto *viewer = qobject_cast<LoadMatrixViewerUI *>(page))
         return viewer->picture();
     if (auto *limits = qobject_cast<LoadMatrixLimitsUI *>(page))
@@ -263,7 +286,7 @@ std::unique_ptr<PictureSource> KelvaneUI::currentPicture() const
 
 QTableView *KelvaneUI::currentTable() const
 {
-    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
+    QWidget *page = currentPage();
     if (auto *limits = qobject_cast<LoadMatrixLimitsUI *>(page))
         return limits->markedTable();
     if (auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(page))
@@ -273,7 +296,7 @@ QTableView *KelvaneUI::currentTable() const
 
 QString KelvaneUI::currentExportName() const
 {
-    QWidget *page = m_tabs ? m_tabs->currentWidget() : nullptr;
+    QWidget *page = currentPage();
     if (auto *limits = qobject_cast<LoadMatrixLimitsUI *>(page))
         return limits->exportName();
     if (auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(page))

@@ -30,7 +30,9 @@ public:
     MainWindow *mainWindow() const { return m_mainWindow; }
     void restoreGeometryAndShow();
     QTabWidget *tabWidget() const { return m_tabs; }
-    QWidget *page(Tab tab) const { return m_pages[tab]; }
+    // The view of a tab (made now if its page was not shown yet); the tab widget holds it
+    // in a page of its own for the tabs a new window does not show.
+    QWidget *page(Tab tab) const;
     MenuBarUI *menuBar() const { return m_menuBar; }
     LoadMatrixMenuUI *loadMatrixMenu() const { return m_loadMatrixMenu; }
     // What the "Last-Matrix" menu acts on: the view of the tab shown, its table of marked
@@ -38,6 +40,8 @@ public:
     std::unique_ptr<PictureSource> currentPicture() const;
     QTableView *currentTable() const;
     QString currentExportName() const;
+    // The view of the tab shown, or nullptr.
+    QWidget *currentPage() const;
     QLabel *versionLabel() const { return m_versionLabel; }
 
     // Selects the next enabled tab in direction d (+1 or -1), wrapping around, and gives the

@@ -71,12 +71,19 @@ void LoadMatrixComparison::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &l
 {
     if (loadMatrixIndex >= slotCount())
         return;
+    // While both selectors name the same slot, a newly filled slot becomes the other side.
+    bool follow = false;
     if (m_notAnnounced[loadMatrixIndex]) {
         m_notAnnounced[loadMatrixIndex] = false;
+        follow = m_selector1Index == m_selector2Index && m_selector2Index != loadMatrixIndex;
+        if (follow)
+            m_selector2Index = loadMatrixIndex;
         emit addLM(loadMatrixIndex);
     }
     m_pLmJson[loadMatrixIndex] = loadMatrix;
     rebuildPairs();
+    if (follow)
+        selectorsChanged();
 }
 
 void LoadMatrixComparison::rebuildPairs()
@@ -147,6 +154,19 @@ void LoadMatrixComparison::selectorsChanged()
     emit changeView(m_selector1Index * slotCount() + m_selector2Index);
     if (m_selector1Index == m_selector2Index)
         emit showErrorPopUp();
+}
+
+void LoadMatrixComparison::refreshCheckedRows(size_t index1, size_t index2)
+{
+    const HeatMapComparison *pair = heatMap(index1, index2);
+    if (!pair)
+        return;
+    for (int t = 0; t < pair->torqueCount(); ++t) {
+        for (int n = 0; n < pair->speedCount(); ++n) {
+            if (pair->isChecked(t, n))
+                announceRow(index1, index2, t, n);
+        }
+    }
 }
 
 void LoadMatrixComparison::announceRow(size_t index1, size_t index2, int torqueIndex, int speedIndex)
@@ -250,12 +270,7 @@ void LoadMatrixComparison::readMarks(const QJsonValue &value)
             clearPair(i, j);
             pair->fromJson(element.toObject());
             pair->update();
-            for (int t = 0; t < pair->torqueCount(); ++t) {
-                for (int n = 0; n < pair->speedCount(); ++n) {
-                    if (pair->isChecked(t, n))
-                        announceRow(i, j, t, n);
-                }
-            }
+            refreshCheckedRows(i, j);
         }
     }
 }

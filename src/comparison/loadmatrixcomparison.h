@@ -38,6 +38,9 @@ public:
 
     // Whether any pair of `loadMatrixIndex` with another slot has a marked cell.
     bool hasMarks(size_t loadMatrixIndex) const;
+    // Announces every marked cell of the pair as a table row again (addCheckedViewRow), for
+    // a view made after the marks were set.
+    void refreshCheckedRows(size_t index1, size_t index2);
 
     QJsonObject toJson() const;
     // Reads the section after all load matrices of the project are set.

@@ -142,8 +142,12 @@ LoadMatrixComparisonUI::LoadMatrixComparisonUI(LoadMatrixComparison *model, QWid
     }
     for (size_t i = 0; i < m_slotCount; ++i) {
         for (size_t j = 0; j < m_slotCount; ++j) {
-            if (m_pModel->heatMap(i, j))
+            if (m_pModel->heatMap(i, j)) {
                 updateGraph(i, j);
+                m_pModel->refreshCheckedRows(i, j);
+            }
+            if (i != j)
+                updateDescription(i, j);
         }
     }
     updateLMSelectors();
@@ -359,11 +363,12 @@ void LoadMatrixComparisonUI::addLoadMatrix(size_t loadMatrixIndex)
     const QString title = slotTitle(loadMatrixIndex);
     const QColor background = blendColor(0.5, Qt::white, slotColor(loadMatrixIndex));
     for (ElidedComboBox *combo : {m_pSelector1, m_pSelector2}) {
+        // The selection is the model's (a new slot may become the other side there).
+        const QSignalBlocker blocker(combo);
         combo->addItem(title);
         combo->setItemData(combo->count() - 1, background, Qt::BackgroundRole);
     }
-    if (m_pSelector1->currentIndex() == m_pSelector2->currentIndex())
-        m_pSelector2->setCurrentIndex(int(loadMatrixIndex));
+    updateLMSelectors();
 }
 
 void LoadMatrixComparisonUI::changeView(int index)

@@ -1,11 +1,19 @@
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
 #include "app/menubarui.h"
+#include "comparison/comparisonselectionview.h"
+#include "comparison/loadmatrixcomparisonui.h"
 #include "common/versiontext.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "project/kelvane.h"
 #include "project/menubarhandler.h"
+#include "project/projectdocument.h"
+#include "project/saveloader.h"
 #include "projectview/titledescriptionui.h"
+#include "systemranges/loadmatrixlimitsui.h"
+#include "viewer3d/loadmatrixviewerui.h"
+#include "widgets/elidedcheckbox.h"
+#include "widgets/elidedcombobox.h"
 #include "widgets/elidedlabel.h"
 #include "widgets/limitedtextedit.h"
 #include "scriptedprompt.h"
@@ -20,6 +28,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTabBar>
@@ -78,6 +87,8 @@ private slots:
     void init() { QSettings("Norvik", "Kelvane").clear(); }
     void tabsOfAProject();
     void tabSwitching();
+    void tabsBuiltWhenFirstShown_data();
+    void tabsBuiltWhenFirstShown();
     void modifiedMarkAfterInput();
     void menuWithoutProject();
     void projectCommandsThroughTheMenu();
@@ -118,6 +129,75 @@ void TestKelvaneUI::tabsOfAProject()
     w.controller->newProject();
     QCOMPARE(w.tabs()->count(), 4);
     QVERIFY(!w.tabs()->isTabEnabled(1));
+}
+
+void TestKelvaneUI::tabsBuiltWhenFirstShown_data()
+{
+    QTest::addColumn<bool>("shownBeforeOpening");
+    QTest::newRow("tabs shown after the project was opened") << false;
+    QTest::newRow("tabs shown before") << true;
+}
+
+// The tabs other than the first are built when first shown: a tab built after a project
+// was read shows that project and changes nothing in it.
+void TestKelvaneUI::tabsBuiltWhenFirstShown()
+{
+    QFETCH(bool, shownBeforeOpening);
+    QJsonArray rows;
+    for (int t = 0; t < 31; ++t) {
+        QJsonArray row;
+        for (int n = 0; n < 21; ++n)
+            row.append(t == 1 && n < 3);
+        rows.append(row);
+    }
+    const QJsonObject marks{{"m_checkedArray", rows}};
+    const QJsonArray matrices{TestFixtures::loadMatrix(3, 4), TestFixtures::loadMatrix(3, 4, 2e6),
+                              TestFixtures::loadMatrix(4, 5, 3e6)};
+    const QJsonObject document{
+        {"id", "KelvaneProject"}, {"m_pLmJson", matrices},
+        {"m_pLmJsonSettings", QJsonArray{QJsonObject{{"m_mirrored", true}}}},
+        {"m_pLmLimit", QJsonObject{{"m_pLmSelector", 2}, {"m_pLmLimitHeatMap", QJsonArray{marks, marks, marks}},
+                                   {"m_pCustomDescription", QJsonArray{"a", "b", "c"}}}},
+        {"m_pLmComparison", QJsonObject{{"LmSelector1_Index", 2}, {"LmSelector2_Index", 1},
+                                        {"m_pLmComparisonHeatMap", QJsonArray{QJsonArray{}, QJsonArray{}, QJsonArray{0, marks}}},
+                                        {"m_pCustomDescription", QJsonArray{QJsonArray{}, QJsonArray{}, QJsonArray{"", "pair"}}}}},
+        {"m_pLmViewer", QJsonObject{{"m_EnableChecked", QJsonArray{true, false, true}}}}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath("late.kvn");
+    QVERIFY(TestFixtures::writeBytes(path, ProjectDocument::encode(document)));
+
+    Window w;
+    w.show();
+    auto showEveryTab = [&w] {
+        for (int i = KelvaneUI::TabCount - 1; i >= 0; --i) {
+            w.tabs()->setCurrentIndex(i);
+            QApplication::processEvents();
+        }
+    };
+    if (shownBeforeOpening)
+        showEveryTab();
+    ScriptedPrompt prompt;
+    w.controller->openProject(path);
+    QCOMPARE(w.controller->saveLoader()->projectFileName(), path);
+    const QJsonObject opened =
+        QJsonDocument::fromJson(QJsonDocument(w.controller->comparableJson()).toJson()).object();
+    showEveryTab();
+    w.controller->updateModifiedState();
+    QVERIFY(!w.controller->isModified());
+    QVERIFY(w.controller->comparableJson() == opened);
+
+    auto *limits = qobject_cast<LoadMatrixLimitsUI *>(w.ui->page(KelvaneUI::LimitsTab));
+    QVERIFY(limits);
+    QCOMPARE(limits->selector()->currentIndex(), 2);
+    auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(w.ui->page(KelvaneUI::ComparisonTab));
+    QVERIFY(comparison);
+    QCOMPARE(comparison->selector1()->currentIndex(), 2);
+    QCOMPARE(comparison->selector2()->currentIndex(), 1);
+    QCOMPARE(comparison->selectionView(2, 1)->rowCount(), 3);
+    auto *viewer = qobject_cast<LoadMatrixViewerUI *>(w.ui->page(KelvaneUI::ViewerTab));
+    QVERIFY(viewer);
+    QVERIFY(viewer->checkBox(0)->isChecked());
+    QVERIFY(!viewer->checkBox(1)->isChecked());
 }
 
 void TestKelvaneUI::tabSwitching()

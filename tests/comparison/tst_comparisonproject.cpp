@@ -106,12 +106,13 @@ void TestComparisonProject::marksAndDescriptionsAreChanges()
     k.openProject(writeProject(QJsonObject()));
     QVERIFY(!k.isModified());
     LoadMatrixComparison *comparison = k.loadMatrixComparison();
+    const int opened = int(comparison->selector2Index());
     comparison->setLmSelector2Index(2);
     comparison->handleCellClick(2, 3, nullptr);
     k.updateModifiedState();
     QVERIFY(k.isModified());
     comparison->handleCellClick(2, 3, nullptr);
-    comparison->setLmSelector2Index(0);
+    comparison->setLmSelector2Index(opened);
     k.updateModifiedState();
     QVERIFY(!k.isModified());
     comparison->setDescription(2, 0, QStringLiteral("neu"));

@@ -128,7 +128,17 @@ void TestLoadMatrixComparison::oneSlotMakesNoPair()
 
 void TestLoadMatrixComparison::selectorsChooseThePage()
 {
+    // While both selectors name one slot, the second follows a newly filled slot, with or
+    // without a view.
+    QSignalSpy followed(m_model, &LoadMatrixComparison::changeView);
+    fill(1);
+    QCOMPARE(m_model->selector2Index(), size_t(0));
     fill(3);
+    QCOMPARE(m_model->selector1Index(), size_t(0));
+    QCOMPARE(m_model->selector2Index(), size_t(1));
+    QCOMPARE(followed.count(), 1);
+    QCOMPARE(followed.first().at(0).value<size_t>(), size_t(0 * 4 + 1));
+
     QSignalSpy view(m_model, &LoadMatrixComparison::changeView);
     QSignalSpy error(m_model, &LoadMatrixComparison::showErrorPopUp);
     m_model->setLmSelector2Index(2);

@@ -211,6 +211,17 @@ void TestLoadMatrixComparisonUI::projectSectionFillsTables()
     QCOMPARE(m_view->selector2()->currentIndex(), 0);
     QCOMPARE(m_view->leftStack()->currentIndex(), 4);
 
+    // A view made after the section was read (the tab is built when first shown) shows
+    // the same.
+    delete m_view;
+    m_view = new LoadMatrixComparisonUI(m_model);
+    QCOMPARE(m_view->selectionView(0, 1)->rowCount(), 2);
+    QCOMPARE(m_view->selectionView(1, 0)->rowCount(), 2);
+    QCOMPARE(m_view->descriptionEdit(0, 1)->toPlainText(), QStringLiteral("eins zu zwei"));
+    QCOMPARE(m_view->selector1()->currentIndex(), 1);
+    QCOMPARE(m_view->selector2()->currentIndex(), 0);
+    QCOMPARE(m_view->leftStack()->currentIndex(), 4);
+
     // A new matrix in any slot starts every pair anew.
     m_model->setLoadMatrix(Matrix::create(TestFixtures::loadMatrix(5, 4)), 2);
     QCOMPARE(m_view->selectionView(0, 1)->rowCount(), 0);
