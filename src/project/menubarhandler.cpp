@@ -58,10 +58,13 @@ bool MenuBarHandler::removeSameProjects(const QString &path)
     return m_recentProjects.size() != before;
 }
 
+MenuBarHandler::~MenuBarHandler() = default;
+
 void MenuBarHandler::storeRecentProjects()
 {
-    QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-    settings.setValue(QLatin1String(kRecentProjectsKey), m_recentProjects);
+    if (!m_settings)
+        m_settings = std::make_unique<QSettings>(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
+    m_settings->setValue(QLatin1String(kRecentProjectsKey), m_recentProjects);
 }
 
 void MenuBarHandler::addRecentProject(const QString &path)

@@ -4,11 +4,14 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 // The model of the menu bar: the recently used projects, the names offered for load matrix
 // export, the stored UI language, the sample projects and every menu text. Owned by the
 // document controller; never shown.
+class QSettings;
+
 class MenuBarHandler : public QWidget
 {
     Q_OBJECT
@@ -22,6 +25,7 @@ public:
     };
 
     explicit MenuBarHandler(size_t loadMatrixCount, QWidget *parent = nullptr);
+    ~MenuBarHandler() override;
 
     // Recent projects, most recent first.
     QStringList recentProjects() const { return m_recentProjects; }
@@ -73,8 +77,11 @@ public slots:
 
 private:
     bool removeSameProjects(const QString &path);
+    // Hands the list to the settings store, which writes it once control returns to the
+    // event loop (or when the program ends), not inside the save that added an entry.
     void storeRecentProjects();
 
+    std::unique_ptr<QSettings> m_settings;
     QStringList m_recentProjects;
     std::vector<QString> m_exportNames;
 };

@@ -209,9 +209,8 @@ SaveLoader::WriteResult SaveLoader::writeProject(ProjectFileLock &lock, const QJ
     const bool havePrevious = lock.readAll(previous);
     if (havePrevious && !previous.isEmpty()) {
         // A damaged file is not worth a backup when a backup of an intact state is waiting
-        // to be offered: keep that one.
-        const bool previousIntact = !ProjectDocument::uncompress(previous).isEmpty();
-        if (previousIntact || !BackupFile::exists(backup))
+        // to be offered: keep that one. (Only then is the previous content inflated.)
+        if (!BackupFile::exists(backup) || !ProjectDocument::uncompress(previous).isEmpty())
             backedUp = BackupFile::write(backup, previous);
     }
 
