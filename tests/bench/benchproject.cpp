@@ -60,12 +60,15 @@ std::vector<QJsonObject> tenMatrices(const QString &fixtureFolder)
 bool readArguments(int argc, char **argv, int defaultRounds, Arguments &arguments)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s FIXTURE_FOLDER CATALOG_FOLDER [ROUNDS]   (default %d rounds)\n", argv[0],
-                     defaultRounds);
+        std::fprintf(stderr, "usage: %s FIXTURE_FOLDER CATALOG_FOLDER [ROUNDS [SLOTS]]   (default %d rounds, %d slots)\n",
+                     argv[0], defaultRounds, kSlots);
         return false;
     }
     arguments.matrices = tenMatrices(QString::fromLocal8Bit(argv[1]));
     arguments.rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : defaultRounds;
+    arguments.slotCount = argc > 4 ? std::clamp(std::atoi(argv[4]), 1, kSlots) : kSlots;
+    if (arguments.matrices.size() > size_t(arguments.slotCount))
+        arguments.matrices.resize(size_t(arguments.slotCount));
     if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot enter %s\n", argv[2]);
         return false;

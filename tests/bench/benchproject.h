@@ -16,12 +16,14 @@ std::vector<QJsonObject> tenMatrices(const QString &fixtureFolder);
 
 // The arguments every benchmark of a project takes: FIXTURE_FOLDER (with ten-slots.json of
 // the sample generator), CATALOG_FOLDER (the program's build folder "bin", with the two
-// catalogs; the benchmark works there, where the program finds them last) and the number
-// of rounds. False, with the usage on stderr, when they do not fit.
+// catalogs; the benchmark works there, where the program finds them last), the number of
+// rounds and the number of slots (10; fewer only for a quick smoke run). False, with the
+// usage on stderr, when they do not fit.
 struct Arguments
 {
-    std::vector<QJsonObject> matrices;
+    std::vector<QJsonObject> matrices;  // one per slot
     int rounds = 0;
+    int slotCount = kSlots;
 };
 bool readArguments(int argc, char **argv, int defaultRounds, Arguments &arguments);
 
