@@ -130,11 +130,14 @@ void BaseSelectionView::appendRow(size_t torqueIndex, size_t speedIndex, double 
     row << values;
     m_pModel->appendRow(row);
     // Columns grow to show a new value in full; a width the user chose is never reduced.
+    // Only the new row is measured (as the view measures a column: its cells and the grid
+    // line), so filling a table of many rows costs the rows, not their square.
+    const QModelIndex added = m_pProxy->mapFromSource(m_pModel->index(m_pModel->rowCount() - 1, 0));
+    const int grid = m_pTableView->showGrid() ? 1 : 0;
     for (int column = TorqueColumn; column < m_pModel->columnCount() - 1; ++column) {
-        const int before = m_pTableView->columnWidth(column);
-        m_pTableView->resizeColumnToContents(column);
-        if (m_pTableView->columnWidth(column) < before)
-            m_pTableView->setColumnWidth(column, before);
+        const int wanted = m_pTableView->sizeHintForIndex(added.siblingAtColumn(column)).width() + grid;
+        if (wanted > m_pTableView->columnWidth(column))
+            m_pTableView->setColumnWidth(column, wanted);
     }
 }
 

@@ -40,6 +40,7 @@ private slots:
     void tableSettings();
     void rowsAreKeyedByTheCell();
     void comparisonRowsAndHeaders();
+    void columnsGrowToShowEveryValue();
     void durations_data();
     void durations();
     void singleValueRows();
@@ -105,6 +106,32 @@ void TestSelectionViews::comparisonRowsAndHeaders()
     QCOMPARE(model->item(0, 4)->data(NumericSortProxyModel::RawValueRole).toDouble(), 12.3456);
     for (int c = 0; c < 6; ++c)
         QVERIFY(model->item(0, c)->textAlignment() & Qt::AlignRight);
+}
+
+// Each new row widens a column that is too narrow for one of its values, and never makes
+// one narrower; afterwards every value of every row fits its column.
+void TestSelectionViews::columnsGrowToShowEveryValue()
+{
+    ComparisonSelectionView view;
+    view.setTitles(QStringLiteral("A"), QStringLiteral("B"));
+    QTableView *table = view.tableView();
+    const int speedColumn = 3;
+    table->setColumnWidth(speedColumn, 400);  // chosen by the user
+    const double values[] = {1.0, -12345678.9, 42.0, 0.5, 987654321.25, -3.0};
+    for (size_t k = 0; k < std::size(values); ++k)
+        view.addRow(k, k, values[k], values[k] / 10, values[k] / 100, values[k]);
+    QCOMPARE(table->columnWidth(speedColumn), 400);
+    for (int column = 2; column < 5; ++column) {
+        for (int row = 0; row < view.proxy()->rowCount(); ++row) {
+            const int wanted = table->sizeHintForIndex(view.proxy()->index(row, column)).width();
+            QVERIFY2(table->columnWidth(column) >= wanted,
+                     qPrintable(QStringLiteral("column %1, row %2").arg(column).arg(row)));
+        }
+    }
+    // A short value keeps the wide column as it is.
+    const int torqueWidth = table->columnWidth(2);
+    view.addRow(9, 9, 1.0, 1.0, 1.0, 1.0);
+    QCOMPARE(table->columnWidth(2), torqueWidth);
 }
 
 void TestSelectionViews::durations_data()
