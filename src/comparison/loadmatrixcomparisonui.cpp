@@ -60,23 +60,10 @@ LoadMatrixComparisonUI::LoadMatrixComparisonUI(LoadMatrixComparison *model, QWid
     setProperty("HelpId", QStringLiteral("ComparisonTab"));
     m_pLeftStack = new QStackedWidget;
     m_pRightStack = new QStackedWidget;
-    for (size_t i = 0; i < m_slotCount; ++i) {
-        for (size_t j = 0; j < m_slotCount; ++j) {
-            if (i == j) {
-                m_pLeftStack->addWidget(new QWidget);
-                m_pRightStack->addWidget(new QWidget);
-                continue;
-            }
-            Pair &p = *pair(i, j);
-            p.scene = new QGraphicsScene(this);
-            p.view = new HeatMapView(p.scene);
-            p.view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            m_pLeftStack->addWidget(p.view);
-            ExportMenuUI::attach(p.view, [this](QMenu *menu) {
-                ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
-            });
-            m_pRightStack->addWidget(createPairPage(i, j));
-        }
+    // Empty pages in every place; a pair's own pages replace them when it is built.
+    for (size_t k = 0; k < m_slotCount * m_slotCount; ++k) {
+        m_pLeftStack->addWidget(new QWidget);
+        m_pRightStack->addWidget(new QWidget);
     }
 
     m_pSelectorFrame1 = createSelectorFrame(QString::fromLatin1(kSelector1Name), m_pSelectorLabel1, m_pSelector1);
@@ -135,20 +122,11 @@ LoadMatrixComparisonUI::LoadMatrixComparisonUI(LoadMatrixComparison *model, QWid
     setTabOrder();
     retranslate();
 
-    // A view made for a project that holds load matrices already.
+    // A view made for a project that holds load matrices already; the selected pair is
+    // built from the model as it is shown.
     for (size_t i = 0; i < m_slotCount; ++i) {
         if (m_pModel->loadMatrix(i))
             addLoadMatrix(i);
-    }
-    for (size_t i = 0; i < m_slotCount; ++i) {
-        for (size_t j = 0; j < m_slotCount; ++j) {
-            if (m_pModel->heatMap(i, j)) {
-                updateGraph(i, j);
-                m_pModel->refreshCheckedRows(i, j);
-            }
-            if (i != j)
-                updateDescription(i, j);
-        }
     }
     updateLMSelectors();
 }
@@ -174,33 +152,72 @@ LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::pair(size_t index1, size_t
     return const_cast<Pair *>(std::as_const(*this).pair(index1, index2));
 }
 
+LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::existingPair(size_t index1, size_t index2)
+{
+    Pair *p = pair(index1, index2);
+    return p && p->view ? p : nullptr;
+}
+
+LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::builtPair(size_t index1, size_t index2)
+{
+    Pair *p = pair(index1, index2);
+    if (!p || p->view)
+        return p;
+    p->scene = new QGraphicsScene(this);
+    p->view = new HeatMapView(p->scene);
+    p->view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ExportMenuUI::attach(p->view, [this](QMenu *menu) {
+        ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
+    });
+    QWidget *page = createPairPage(index1, index2);
+    const int index = int(index1 * m_slotCount + index2);
+    for (auto [stack, widget] : {std::make_pair(m_pLeftStack, static_cast<QWidget *>(p->view)),
+                                 std::make_pair(m_pRightStack, page)}) {
+        const bool current = stack->currentIndex() == index;
+        QWidget *placeholder = stack->widget(index);
+        stack->insertWidget(index, widget);
+        stack->removeWidget(placeholder);
+        delete placeholder;
+        if (current)
+            stack->setCurrentIndex(index);
+    }
+    QWidget::setTabOrder(m_pResetButton, p->table);
+    QWidget::setTabOrder(p->table, p->description);
+    retranslatePair(*p);
+    // What the model holds for the pair: its heat map, marked cells and description.
+    updateGraph(index1, index2);
+    m_pModel->refreshCheckedRows(index1, index2);
+    updateDescription(index1, index2);
+    return p;
+}
+
 HeatMapView *LoadMatrixComparisonUI::heatMapView(size_t index1, size_t index2) const
 {
-    const Pair *p = pair(index1, index2);
+    const Pair *p = const_cast<LoadMatrixComparisonUI *>(this)->builtPair(index1, index2);
     return p ? p->view : nullptr;
 }
 
 HeatMapComparisonUI *LoadMatrixComparisonUI::heatMapItem(size_t index1, size_t index2) const
 {
-    const Pair *p = pair(index1, index2);
+    const Pair *p = const_cast<LoadMatrixComparisonUI *>(this)->builtPair(index1, index2);
     return p ? p->item : nullptr;
 }
 
 ComparisonSelectionView *LoadMatrixComparisonUI::selectionView(size_t index1, size_t index2) const
 {
-    const Pair *p = pair(index1, index2);
+    const Pair *p = const_cast<LoadMatrixComparisonUI *>(this)->builtPair(index1, index2);
     return p ? p->table : nullptr;
 }
 
 LimitedTextEdit *LoadMatrixComparisonUI::descriptionEdit(size_t index1, size_t index2) const
 {
-    const Pair *p = pair(index1, index2);
+    const Pair *p = const_cast<LoadMatrixComparisonUI *>(this)->builtPair(index1, index2);
     return p ? p->description : nullptr;
 }
 
 QSplitter *LoadMatrixComparisonUI::pairSplitter(size_t index1, size_t index2) const
 {
-    const Pair *p = pair(index1, index2);
+    const Pair *p = const_cast<LoadMatrixComparisonUI *>(this)->builtPair(index1, index2);
     return p ? p->splitter : nullptr;
 }
 
@@ -287,7 +304,7 @@ QWidget *LoadMatrixComparisonUI::createPairPage(size_t index1, size_t index2)
     p.splitter->addWidget(labelledPart(p.descriptionLabel, p.description));
     p.splitter->setStretchFactor(0, 1);
     p.splitter->setStretchFactor(1, 1);
-    p.splitter->setSizes({2000, 1000});
+    p.splitter->setSizes(m_pairSplitterSizes);
     QSplitter *splitter = p.splitter;
     connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] { followSplitter(splitter); });
     return p.splitter;
@@ -302,22 +319,15 @@ void LoadMatrixComparisonUI::setTabOrder()
     };
     chain(m_pSelector2);
     chain(m_pResetButton);
-    for (size_t i = 0; i < m_slotCount; ++i) {
-        for (size_t j = 0; j < m_slotCount; ++j) {
-            if (Pair *p = pair(i, j)) {
-                chain(p->table);
-                chain(p->description);
-            }
-        }
-    }
+    // Each pair's table and description follow the reset button once the pair is built.
 }
 
 void LoadMatrixComparisonUI::followSplitter(QSplitter *moved)
 {
-    const QList<int> sizes = moved->sizes();
+    m_pairSplitterSizes = moved->sizes();
     for (Pair &p : m_pairs) {
         if (p.splitter && p.splitter != moved)
-            p.splitter->setSizes(sizes);
+            p.splitter->setSizes(m_pairSplitterSizes);
     }
 }
 
@@ -333,7 +343,7 @@ void LoadMatrixComparisonUI::restyleFrames()
 
 void LoadMatrixComparisonUI::updateGraph(size_t index1, size_t index2)
 {
-    Pair *p = pair(index1, index2);
+    Pair *p = existingPair(index1, index2);
     if (!p)
         return;
     if (p->item) {
@@ -375,6 +385,7 @@ void LoadMatrixComparisonUI::changeView(int index)
 {
     if (index < 0 || index >= m_pLeftStack->count())
         return;
+    builtPair(size_t(index) / m_slotCount, size_t(index) % m_slotCount);
     m_pLeftStack->setCurrentIndex(index);
     m_pRightStack->setCurrentIndex(index);
 }
@@ -392,7 +403,7 @@ void LoadMatrixComparisonUI::showErrorPopUp()
 
 void LoadMatrixComparisonUI::updateDescription(size_t index1, size_t index2)
 {
-    if (Pair *p = pair(index1, index2))
+    if (Pair *p = existingPair(index1, index2))
         p->description->setPlainText(m_pModel->description(index1, index2));
 }
 
@@ -422,7 +433,7 @@ void LoadMatrixComparisonUI::updateLMSelectorText(size_t loadMatrixIndex)
     }
     for (size_t other = 0; other < m_slotCount; ++other) {
         for (const auto &[i, j] : {std::make_pair(loadMatrixIndex, other), std::make_pair(other, loadMatrixIndex)}) {
-            Pair *p = pair(i, j);
+            Pair *p = existingPair(i, j);
             if (!p)
                 continue;
             p->table->setTitles(slotTitle(i), slotTitle(j));
@@ -437,13 +448,13 @@ void LoadMatrixComparisonUI::updateLMSelectorText(size_t loadMatrixIndex)
 void LoadMatrixComparisonUI::addCheckedViewRow(size_t index1, size_t index2, size_t torqueIndex, size_t speedIndex,
                                                double torque, double speed, double value1, double value2)
 {
-    if (Pair *p = pair(index1, index2))
+    if (Pair *p = existingPair(index1, index2))
         p->table->addRow(torqueIndex, speedIndex, torque, speed, value1, value2);
 }
 
 void LoadMatrixComparisonUI::removeCheckedViewRow(size_t index1, size_t index2, size_t torqueIndex, size_t speedIndex)
 {
-    if (Pair *p = pair(index1, index2))
+    if (Pair *p = existingPair(index1, index2))
         p->table->removeRow(torqueIndex, speedIndex);
 }
 
@@ -453,12 +464,16 @@ void LoadMatrixComparisonUI::retranslate()
     m_pSelectorLabel2->setText(tr("Last-Matrix\u00A0" "2", "Label"));
     m_pResetButton->setText(tr("Markierungen zurücksetzen", "Button"));
     for (Pair &p : m_pairs) {
-        if (!p.table)
-            continue;
-        p.tableLabel->setText(tr("Markierte Elemente", "Label"));
-        p.descriptionLabel->setText(tr("Beschreibung", "Label"));
-        p.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
-        p.table->retranslate();
-        p.scene->update();
+        if (p.table)
+            retranslatePair(p);
     }
+}
+
+void LoadMatrixComparisonUI::retranslatePair(Pair &p)
+{
+    p.tableLabel->setText(tr("Markierte Elemente", "Label"));
+    p.descriptionLabel->setText(tr("Beschreibung", "Label"));
+    p.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
+    p.table->retranslate();
+    p.scene->update();
 }

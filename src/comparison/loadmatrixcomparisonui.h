@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -22,7 +23,9 @@ class QTableView;
 // The "Vergleich" tab: the heat map of the selected pair on the left; on the right the two
 // selectors, the reset button and, per pair, the table of marked cells and the pair's
 // description. Every ordered pair of slots has its own page in both stacks (page index
-// i × slot count + j); the diagonal pages stay empty.
+// i × slot count + j); the diagonal pages stay empty. A pair's pages are built when the
+// pair is first shown or its widgets are asked for, from the model's state at that time;
+// until then the stacks hold empty pages in their place.
 class LoadMatrixComparisonUI : public QWidget
 {
     Q_OBJECT
@@ -38,7 +41,8 @@ public:
     QStackedWidget *leftStack() const { return m_pLeftStack; }
     QStackedWidget *rightStack() const { return m_pRightStack; }
     QSplitter *mainSplitter() const { return m_pSplitter; }
-    // The widgets of pair (index1, index2); none on the diagonal.
+    // The widgets of pair (index1, index2), built now if they are not yet; none on the
+    // diagonal.
     HeatMapView *heatMapView(size_t index1, size_t index2) const;
     HeatMapComparisonUI *heatMapItem(size_t index1, size_t index2) const;
     ComparisonSelectionView *selectionView(size_t index1, size_t index2) const;
@@ -78,6 +82,11 @@ private:
 
     QFrame *createSelectorFrame(const QString &objectName, QLabel *&label, ElidedComboBox *&comboBox);
     QWidget *createPairPage(size_t index1, size_t index2);
+    // The pair with its widgets, built first if need be; nullptr on the diagonal.
+    Pair *builtPair(size_t index1, size_t index2);
+    // The pair if its widgets exist, else nullptr (model news for it waits until it is built).
+    Pair *existingPair(size_t index1, size_t index2);
+    void retranslatePair(Pair &p);
     void setTabOrder();
     void restyleFrames();
     void followSplitter(QSplitter *moved);
@@ -100,4 +109,6 @@ private:
     QPushButton *m_pResetButton = nullptr;
     // [index1 × slot count + index2]
     std::vector<Pair> m_pairs;
+    // The division of the pair pages, kept alike for all of them.
+    QList<int> m_pairSplitterSizes{2000, 1000};
 };

@@ -38,6 +38,7 @@ private slots:
     void resetEmptiesTheVisibleTableOnly();
     void descriptionsAndTitles();
     void projectSectionFillsTables();
+    void pairPagesAreBuiltWhenFirstShown();
     void splittersMoveTogether();
     void heatMapFitsItsView();
     void retranslates();
@@ -227,6 +228,31 @@ void TestLoadMatrixComparisonUI::projectSectionFillsTables()
     QCOMPARE(m_view->selectionView(0, 1)->rowCount(), 0);
     QVERIFY(m_view->heatMapItem(2, 0));
     QCOMPARE(m_view->heatMapItem(0, 1)->comparison(), m_model->heatMap(0, 1));
+}
+
+// Only the pages of the pairs shown so far exist; a pair shown later is built from what the
+// model holds by then: its heat map, marked cells, description and texts.
+void TestLoadMatrixComparisonUI::pairPagesAreBuiltWhenFirstShown()
+{
+    fill(3);
+    QCOMPARE(m_view->findChildren<HeatMapView *>().size(), 1);  // the selected pair (0, 1)
+    QJsonArray marks;
+    for (int t = 0; t < 5; ++t)
+        marks.append(QJsonArray{t == 2, false, t == 4});
+    const QJsonObject pair{{QStringLiteral("m_checkedArray"), marks}};
+    m_model->fromJson(QJsonObject{
+        {QStringLiteral("m_pLmComparisonHeatMap"), QJsonArray{QJsonArray{}, QJsonArray{}, QJsonArray{0, pair}}},
+        {QStringLiteral("m_pCustomDescription"), QJsonArray{QJsonArray{}, QJsonArray{}, QJsonArray{"", "drei zu zwei"}}},
+        {QStringLiteral("LmSelector1_Index"), 0},
+        {QStringLiteral("LmSelector2_Index"), 1}});
+    QCOMPARE(m_view->findChildren<HeatMapView *>().size(), 1);
+    m_view->selector1()->setCurrentIndex(2);
+    QCOMPARE(m_view->findChildren<HeatMapView *>().size(), 2);
+    QCOMPARE(m_view->leftStack()->currentWidget(), m_view->heatMapView(2, 1));
+    QCOMPARE(m_view->heatMapItem(2, 1)->comparison(), m_model->heatMap(2, 1));
+    QCOMPARE(m_view->selectionView(2, 1)->rowCount(), 2);
+    QCOMPARE(m_view->descriptionEdit(2, 1)->toPlainText(), QStringLiteral("drei zu zwei"));
+    QVERIFY(!m_view->descriptionEdit(2, 1)->placeholderText().isEmpty());
 }
 
 void TestLoadMatrixComparisonUI::splittersMoveTogether()

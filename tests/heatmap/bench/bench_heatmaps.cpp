@@ -188,10 +188,19 @@ int main(int argc, char **argv)
     QElapsedTimer creation;
     creation.start();
     LoadMatrixComparisonUI tab(&tabModel);
-    std::printf("%-44s %8.2f ms\n", "create the tab of 10 slots (90 pair pages)", creation.nsecsElapsed() / 1e6);
+    std::printf("%-44s %8.2f ms\n", "create the tab of 10 slots", creation.nsecsElapsed() / 1e6);
     tab.resize(1600, 900);
     for (int i = 0; i < 10; ++i)
         tabModel.setLoadMatrix(matrices.at(i), size_t(i));
+    // A pair's pages are built when it is first shown: here all of them, as after a user
+    // looked at every pair, so the rebuild below reaches every page.
+    QElapsedTimer pages;
+    pages.start();
+    for (size_t i = 0; i < 10; ++i) {
+        for (size_t j = 0; j < 10; ++j)
+            tab.heatMapView(i, j);
+    }
+    std::printf("%-44s %8.2f ms\n", "build all 90 pair pages", pages.nsecsElapsed() / 1e6);
     const double tabMs = best(rebuildRounds, [&] { tabModel.setLoadMatrix(matrices.at(9), 9); });
     report("rebuild 90 pairs (model and tab)", tabMs, rescaleMs, 250);
 
