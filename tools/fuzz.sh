@@ -9,7 +9,8 @@
 #   bash tools/kelvane.sh fuzz DURATION [JOBS] [NAME...]
 #
 # DURATION: seconds, or with the suffix m or h (30m). JOBS: worker processes per target
-# (default 2). NAME: loadmatrix projectfile projectopen updatepackage catalog (default all).
+# (default 2). NAME: loadmatrix projectfile projectopen updatepackage catalog summary
+# (default all).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,7 +18,7 @@ duration=${1:?usage: tools/fuzz.sh DURATION [JOBS] [NAME...]}
 jobs=${2:-2}
 shift $(( $# < 2 ? $# : 2 ))
 names=("$@")
-[ ${#names[@]} -eq 0 ] && names=(loadmatrix projectfile projectopen updatepackage catalog)
+[ ${#names[@]} -eq 0 ] && names=(loadmatrix projectfile projectopen updatepackage catalog summary)
 
 case "$duration" in
 *h) seconds=$(( ${duration%h} * 3600 )) ;;

@@ -11,6 +11,7 @@
 
 #include "heatmap/heatmapcomparison.h"
 #include "heatmap/heatmaplimit.h"
+#include "loadmatrix/loadmatrixfigures.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "loadmatrix/orderedjsonwriter.h"
 #include "loadmatrix/rescaler.h"
@@ -85,6 +86,23 @@ void checkValid(LoadMatrixJson &lm)
     check(std::fabs(lm.totalSeconds() - sum) <= 1e-9 * qMax(1.0, sum), "total time differs from the cells");
     check(lm.maxCellSeconds() == largest, "largest cell differs from the cells");
     check(lm.speedLabels().size() <= lm.nCount() && lm.torqueLabels().size() <= lm.tCount(), "more labels than buckets");
+}
+
+// The engineering figures: worked out for any matrix; for a valid one the run time is the
+// cells' sum and every share lies between 0 and 1 (or is missing).
+void checkFigures(const LoadMatrixJson &lm, bool valid)
+{
+    const LoadMatrixFigures plain = LoadMatrixFigures::compute(lm);
+    const LoadMatrixFigures geared = LoadMatrixFigures::compute(lm, 4.0);
+    const double outside = LoadMatrixFigures::shareOutside(lm, {1.0, 2.5}, {-1.0, 3.0});
+    const double everything = LoadMatrixFigures::shareOutside(lm, {0.0, 1e9}, {0.0, 1e9});
+    touch(LoadMatrixFigures::knownGearRatio(lm) + geared.meanAbsMotorSpeed + geared.rmsMotorTorque
+          + plain.meanAbsSpeed + plain.rmsTorque + plain.peakTorque + plain.peakSpeed + plain.equivalentTorque);
+    if (!valid)
+        return;
+    auto share = [](double value) { return std::isnan(value) || (value >= 0.0 && value <= 1.0); };
+    check(std::isfinite(plain.runTimeSeconds) && plain.runTimeSeconds >= 0, "run time not finite");
+    check(share(plain.standstillShare) && share(outside) && share(everything), "a share outside 0 to 1");
 }
 
 // The export text reads back as a valid matrix with the same cells.
@@ -182,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         askEverything(*lm);
         if (valid)
             checkValid(*lm);
+        checkFigures(*lm, valid);
         feedModels(lm, reference);
     }
     touch(double(lm->settingsJson().size()));

@@ -161,6 +161,17 @@ void packageSeeds(const QDir &out)
     write(out.filePath("updatepackage/latest.dat"), read(dir.filePath("latest.dat")));
 }
 
+// The summary reads load matrix files and projects alike.
+void summarySeeds(const QDir &out)
+{
+    QDir().mkpath(out.filePath("summary"));
+    for (const char *kind : {"loadmatrix", "projectfile"}) {
+        const QDir from(out.filePath(QString::fromLatin1(kind)));
+        for (const QString &name : from.entryList(QDir::Files))
+            write(out.filePath(QStringLiteral("summary/%1-%2").arg(QLatin1String(kind), name)), read(from.filePath(name)));
+    }
+}
+
 void catalogSeeds(const QDir &out, const QDir &catalogs)
 {
     QDir().mkpath(out.filePath("catalog"));
@@ -184,5 +195,6 @@ int main(int argc, char **argv)
     projectSeeds(out);
     packageSeeds(out);
     catalogSeeds(out, QDir(QString::fromLocal8Bit(argv[3])));
+    summarySeeds(out);
     return g_ok ? 0 : 1;
 }
