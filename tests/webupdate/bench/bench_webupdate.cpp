@@ -1,40 +1,79 @@
-// Throughput of the update package cipher and hash against the command-line tools that do
-// the same work on the same file in the same run. Not a test: it prints the numbers and the
-// ratio (goal: at least 0.9 of the command line) and fails only when results differ.
+// Throughput of the update package cipher and hash against the fastest command-line tools
+// on the machine for the same work (openssl enc and openssl dgst -sha256) on the same file,
+// both reading and writing the same folder (a memory file system where there is one, so
+// neither side measures the disk), interleaved, median of the rounds. Not a test: it prints
+// the numbers and the ratio (goal: at least 0.9 of the command line) and fails only when
+// results differ.
 //
-//   bench_webupdate [MiB]     default 256
+//   bench_webupdate [MiB [ROUNDS [FOLDER]]]     default 256 MiB, 5 rounds, /dev/shm
+//
+// FOLDER "temp" is the temporary folder (TMPDIR); without FOLDER the memory file system
+// /dev/shm is used when it has room, else the temporary folder.
 
 #include "webupdate/cryptaes256.h"
 #include "webupdate/packagehashsegment.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
-constexpr int kRounds = 3;
+int g_rounds = 5;
 
-// Best of a few rounds, in seconds.
-double best(const std::function<bool()> &run, bool *ok)
+// Seconds of one run.
+double timed(const std::function<bool()> &run, bool *ok)
 {
-    double fastest = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!run())
-            *ok = false;
-        fastest = qMin(fastest, timer.nsecsElapsed() / 1e9);
+    QElapsedTimer timer;
+    timer.start();
+    if (!run())
+        *ok = false;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Ours and theirs in turn, round after round; the medians.
+std::pair<double, double> interleaved(const std::function<bool()> &ours, const std::function<bool()> &theirs, bool *ok)
+{
+    std::vector<double> a, b;
+    for (int round = 0; round < g_rounds; ++round) {
+        a.push_back(timed(ours, ok));
+        b.push_back(timed(theirs, ok));
     }
-    return fastest;
+    return {median(a), median(b)};
+}
+
+// A memory file system with room for the files, else the temporary folder.
+QString workFolder(const QString &chosen, qint64 bytesNeeded)
+{
+    if (chosen == QLatin1String("temp"))
+        return QDir::tempPath();
+    if (!chosen.isEmpty())
+        return chosen;
+    const QString shm = QStringLiteral("/dev/shm");
+    const QStorageInfo storage(shm);
+    if (QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() && storage.isValid()
+        && storage.bytesAvailable() > bytesNeeded)
+        return shm;
+    return QDir::tempPath();
 }
 
 bool runTool(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
@@ -67,7 +106,7 @@ QByteArray fileHash(const QString &path)
 
 void report(const char *what, double mebibytes, double ours, double theirs)
 {
-    std::printf("%-28s ours %8.1f MiB/s   command line %8.1f MiB/s   ours/command line %.2f\n", what, mebibytes / ours,
+    std::printf("%-24s ours %8.1f MiB/s   openssl %8.1f MiB/s   ours/openssl %.2f\n", what, mebibytes / ours,
                 mebibytes / theirs, theirs / ours);
 }
 
@@ -77,13 +116,18 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int mebibytes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 256;
+    g_rounds = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
     const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-    const QString sha256sum = QStandardPaths::findExecutable(QStringLiteral("sha256sum"));
-    if (mebibytes <= 0 || openssl.isEmpty() || sha256sum.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_webupdate [MiB]; needs openssl and sha256sum on PATH\n");
+    if (mebibytes <= 0 || openssl.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_webupdate [MiB [ROUNDS [FOLDER]]]; needs openssl on PATH\n");
         return 2;
     }
-    QTemporaryDir dir;
+    // The plain file, two cipher texts and two decrypted copies.
+    const QString chosen = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    QTemporaryDir dir(workFolder(chosen, qint64(mebibytes + 1) * 5 * 1024 * 1024 + 64 * 1024 * 1024)
+                      + QStringLiteral("/kelvane-bench-XXXXXX"));
+    if (!dir.isValid())
+        return 2;
     const QString plain = dir.filePath(QStringLiteral("plain.bin"));
     {
         QFile f(plain);
@@ -104,18 +148,17 @@ int main(int argc, char **argv)
     const QString theirs = dir.filePath(QStringLiteral("theirs.enc"));
     const QString oursPlain = dir.filePath(QStringLiteral("ours.plain"));
     const QString theirsPlain = dir.filePath(QStringLiteral("theirs.plain"));
-    std::printf("file: %d MiB + 4 bytes, best of %d rounds\n", mebibytes, kRounds);
+    std::printf("file: %d MiB + 4 bytes in %s, median of %d interleaved rounds\n", mebibytes,
+                qPrintable(QFileInfo(dir.path()).absolutePath()), g_rounds);
 
     bool ok = true;
-    const double encOurs = best([&] { return cipherFile(true, plain, ours); }, &ok);
-    const double encTheirs = best([&] {
+    const auto [encOurs, encTheirs] = interleaved([&] { return cipherFile(true, plain, ours); }, [&] {
         return runTool(openssl, {"enc", "-aes-256-cbc", "-K", key, "-iv", iv, "-in", plain, "-out", theirs});
     }, &ok);
     report("encrypt (AES-256-CBC)", mebibytes, encOurs, encTheirs);
     const bool sameCipher = fileHash(ours) == fileHash(theirs);
 
-    const double decOurs = best([&] { return cipherFile(false, theirs, oursPlain); }, &ok);
-    const double decTheirs = best([&] {
+    const auto [decOurs, decTheirs] = interleaved([&] { return cipherFile(false, theirs, oursPlain); }, [&] {
         return runTool(openssl, {"enc", "-d", "-aes-256-cbc", "-K", key, "-iv", iv, "-in", ours, "-out", theirsPlain});
     }, &ok);
     report("decrypt (AES-256-CBC)", mebibytes, decOurs, decTheirs);
@@ -123,9 +166,10 @@ int main(int argc, char **argv)
     const bool samePlain = fileHash(oursPlain) == digest && fileHash(theirsPlain) == digest;
 
     bool verified = true;
-    const double hashOurs = best([&] { return verified = PackageHashSegment::verify(plain, 4, digest); }, &ok);
     QByteArray printed;
-    const double hashTheirs = best([&] { return runTool(sha256sum, {plain}, &printed); }, &ok);
+    const auto [hashOurs, hashTheirs] = interleaved(
+        [&] { return verified = PackageHashSegment::verify(plain, 4, digest); },
+        [&] { return runTool(openssl, {"dgst", "-sha256", "-r", plain}, &printed); }, &ok);
     report("verify (SHA-256)", mebibytes, hashOurs, hashTheirs);
     const bool sameHash = printed.left(64) == digest.toHex();
 
