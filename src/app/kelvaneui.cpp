@@ -1,5 +1,6 @@
 #include "kelvaneui.h"
 
+#include "common/fileicon.h"
 #include "common/versiontext.h"
 #include "comparison/loadmatrixcomparison.h"
 #include "comparison/loadmatrixcomparisonui.h"
@@ -217,7 +218,7 @@ void KelvaneUI::createNewProject()
     for (int i = 0; i < TabCount; ++i)
         m_pages[i]->setProperty("HelpId", QString::fromLatin1(helpIds[i]));
 
-    const QIcon icon(QString::fromLatin1(kTabIcon));
+    const QIcon icon = fileIcon(QString::fromLatin1(kTabIcon));
     for (int i = 0; i < TabCount; ++i)
         m_tabs->addTab(m_pages[i], QString());
     setTabCaptions();

@@ -1,5 +1,6 @@
 #include "menubarui.h"
 
+#include "common/fileicon.h"
 #include "help/helpabout.h"
 #include "help/helpaboutui.h"
 #include "help/onlinehelp.h"
@@ -63,13 +64,13 @@ void MenuBarUI::buildMenus()
     QMenuBar *bar = m_mainWindow->menuBar();
 
     m_fileMenu = bar->addMenu(QString());
-    m_newAction = m_fileMenu->addAction(QIcon(QStringLiteral(":/ressources/New_24.png")), QString());
+    m_newAction = m_fileMenu->addAction(fileIcon(QStringLiteral(":/ressources/New_24.png")), QString());
     m_newAction->setShortcut(QKeySequence::New);
-    m_openAction = m_fileMenu->addAction(QIcon(QStringLiteral(":/ressources/Open_24.png")), QString());
+    m_openAction = m_fileMenu->addAction(fileIcon(QStringLiteral(":/ressources/Open_24.png")), QString());
     m_openAction->setShortcut(QKeySequence::Open);
-    m_saveAction = m_fileMenu->addAction(QIcon(QStringLiteral(":/ressources/Save_24.png")), QString());
+    m_saveAction = m_fileMenu->addAction(fileIcon(QStringLiteral(":/ressources/Save_24.png")), QString());
     m_saveAction->setShortcut(QKeySequence::Save);
-    m_saveAsAction = m_fileMenu->addAction(QIcon(QStringLiteral(":/ressources/SaveAs_24.png")), QString());
+    m_saveAsAction = m_fileMenu->addAction(fileIcon(QStringLiteral(":/ressources/SaveAs_24.png")), QString());
     m_recentMenu = m_fileMenu->addMenu(QString());
     m_sampleMenu = m_fileMenu->addMenu(QString());
     m_fileMenu->addSeparator();
@@ -87,9 +88,9 @@ void MenuBarUI::buildMenus()
     addLanguage(QStringLiteral("&Fran\u00E7ais"), QStringLiteral("fr_FR"));
 
     m_helpMenu = bar->addMenu(QString());
-    m_helpAction = m_helpMenu->addAction(QIcon(QStringLiteral(":/ressources/SatHelpIcon.ico")), QString());
+    m_helpAction = m_helpMenu->addAction(fileIcon(QStringLiteral(":/ressources/SatHelpIcon.ico")), QString());
     m_helpMenu->addSeparator();
-    m_infoAction = m_helpMenu->addAction(QIcon(QStringLiteral(":/ressources/Info_24.png")), QString());
+    m_infoAction = m_helpMenu->addAction(fileIcon(QStringLiteral(":/ressources/Info_24.png")), QString());
     m_updateAction = m_helpMenu->addAction(QString());
 
     updateUIText();

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "common/fileicon.h"
 #include "help/onlinehelp.h"
 #include "kelvaneui.h"
 #include "mainwindow.h"
@@ -69,7 +70,7 @@ void Startup::begin()
     QApplication::setStyle(new NorvikStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon")));
+    QApplication::setWindowIcon(fileIcon(QStringLiteral(":/icons/mainicon")));
     QApplication::instance()->installEventFilter(OnlineHelp::instance());  // F1
 
     // The check at start (made by the controller) opens the update dialog when it finds a

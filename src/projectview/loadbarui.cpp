@@ -1,5 +1,6 @@
 #include "loadbarui.h"
 
+#include "common/fileicon.h"
 #include "common/utilities.h"
 #include "loadbar.h"
 #include "loadmatrixsettings.h"
@@ -30,7 +31,7 @@ LoadBarUI::LoadBarUI(LoadBar *model, LoadMatrixSettings *settings, QWidget *pare
         s.load->setStyleSheet(slotButtonStyle(i));
         s.settings = new QPushButton(this);
         s.settings->setObjectName(QStringLiteral("settingsButton"));
-        s.settings->setIcon(QIcon(QStringLiteral(":/ressources/Settings-icon-symbol-vector.png")));
+        s.settings->setIcon(fileIcon(QStringLiteral(":/ressources/Settings-icon-symbol-vector.png")));
         s.settings->setFixedWidth(25);
         s.settings->setStyleSheet(slotButtonStyle(i));
         box->addWidget(s.load);

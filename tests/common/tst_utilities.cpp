@@ -1,8 +1,11 @@
+#include "common/fileicon.h"
 #include "common/rangedsetting.h"
 #include "common/utilities.h"
 #include "logcapture.h"
 
+#include <QImage>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QtTest>
 
@@ -20,6 +23,7 @@ private slots:
     void dialogParentWithoutWindows();
     void rangedSetting_data();
     void rangedSetting();
+    void fileIconReadsItsFileWhenFirstUsed();
 };
 
 void TestUtilities::truncateText_data()
@@ -153,6 +157,28 @@ void TestUtilities::rangedSetting()
     QCOMPARE(log.count("invalid registry value"), warnings);
     if (warnings)
         QVERIFY(log.contains(", allowed range 1 to 10, using default 4"));
+}
+
+// The file is read when the icon is first drawn or measured, not when it is made, and then
+// gives the same pictures as Qt's own icon of the file.
+void TestUtilities::fileIconReadsItsFileWhenFirstUsed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("later.png"));
+    const QIcon icon = fileIcon(path);  // the file does not exist yet
+    QImage image(24, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(path));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), QIcon(path).availableSizes());
+    QCOMPARE(icon.actualSize(QSize(48, 48)), QSize(24, 16));
+    QCOMPARE(icon.pixmap(QSize(24, 16)).toImage(), QIcon(path).pixmap(QSize(24, 16)).toImage());
+    const QIcon copy = icon;
+    QCOMPARE(copy.pixmap(QSize(12, 8)).size(), QSize(12, 8));
+
+    // A missing file draws nothing, as with Qt's icon of it.
+    const QIcon missing = fileIcon(dir.filePath(QStringLiteral("missing.png")));
+    QVERIFY(missing.pixmap(QSize(16, 16)).isNull());
 }
 
 QTEST_MAIN(TestUtilities)
