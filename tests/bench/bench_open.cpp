@@ -21,28 +21,43 @@
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-// Every tab shown in turn and painted at the window's size.
-bool paintEveryTab(KelvaneUI &ui)
+// The parts of one start, in milliseconds.
+struct Times
+{
+    double total = -1;
+    double window = 0;  // controller, main window, first tab shown
+    double open = 0;    // reading the project into the models
+    std::array<double, KelvaneUI::TabCount> tabs{};  // each tab shown (built) and painted
+};
+
+// Every tab shown in turn (which builds it) and painted at the window's size.
+bool paintEveryTab(KelvaneUI &ui, Times &times)
 {
     QTabWidget *tabs = ui.tabWidget();
     for (int i = 0; i < tabs->count(); ++i) {
+        QElapsedTimer timer;
+        timer.start();
         tabs->setCurrentIndex(i);
         QApplication::processEvents();
         if (ui.page(KelvaneUI::Tab(i))->grab().isNull())
             return false;
+        times.tabs[size_t(i)] = timer.nsecsElapsed() / 1e6;
     }
     tabs->setCurrentIndex(0);
     return true;
 }
 
-// Milliseconds from making the controller to every tab painted; with a project path the
-// project is opened before the tabs are painted. Negative on failure.
-double start(const QString &project)
+// From making the controller to every tab painted; with a project path the project is
+// opened before the tabs are shown. A negative total on failure.
+Times start(const QString &project)
 {
+    Times times;
     QElapsedTimer timer;
     timer.start();
     Kelvane controller;
@@ -52,16 +67,28 @@ double start(const QString &project)
     window->resize(1400, 900);
     window->show();
     QApplication::processEvents();
+    times.window = timer.nsecsElapsed() / 1e6;
     if (!project.isEmpty()) {
+        QElapsedTimer open;
+        open.start();
         controller.openProject(project);
         if (controller.saveLoader()->projectFileName() != project)
-            return -1;
+            return times;
+        times.open = open.nsecsElapsed() / 1e6;
     }
-    if (!paintEveryTab(*ui))
-        return -1;
-    const double ms = timer.nsecsElapsed() / 1e6;
+    if (!paintEveryTab(*ui, times))
+        return times;
+    times.total = timer.nsecsElapsed() / 1e6;
     controller.newProject();  // releases the file before the next round
-    return ms;
+    return times;
+}
+
+double medianOf(const std::vector<Times> &runs, const std::function<double(const Times &)> &part)
+{
+    std::vector<double> values;
+    for (const Times &t : runs)
+        values.push_back(part(t));
+    return BenchProject::median(values);
 }
 
 } // namespace
@@ -80,22 +107,34 @@ int main(int argc, char **argv)
         return 1;
 
     start(QString());  // fonts, plugins and caches of the first window in neither figure
-    std::vector<double> empty, full;
+    std::vector<Times> empty, full;
     for (int r = 0; r < arguments.rounds; ++r) {
         empty.push_back(start(QString()));
         full.push_back(start(path));
-        if (empty.back() < 0 || full.back() < 0) {
+        if (empty.back().total < 0 || full.back().total < 0) {
             std::fprintf(stderr, "the project did not open\n");
             return 1;
         }
     }
-    const double e = BenchProject::median(empty);
-    const double f = BenchProject::median(full);
+    const double e = medianOf(empty, [](const Times &t) { return t.total; });
+    const double f = medianOf(full, [](const Times &t) { return t.total; });
     std::printf("platform %s, window 1400 x 900, %d slots, median of %d interleaved rounds\n",
                 qPrintable(QGuiApplication::platformName()), arguments.slotCount, arguments.rounds);
-    std::printf("%-52s %8.1f ms\n", "empty start, every tab built and painted", e);
-    std::printf("%-52s %8.1f ms\n", "project opened, every tab built and painted", f);
-    std::printf("%-52s %8.1f ms   goal <= 250 ms: %s\n", "extra for the project", f - e,
+    std::printf("%-42s %10s %10s %10s\n", "", "empty", "project", "extra");
+    auto line = [&](const char *what, const std::function<double(const Times &)> &part) {
+        const double a = medianOf(empty, part);
+        const double b = medianOf(full, part);
+        std::printf("%-42s %7.1f ms %7.1f ms %7.1f ms\n", what, a, b, b - a);
+    };
+    line("controller and window", [](const Times &t) { return t.window; });
+    line("opening the project", [](const Times &t) { return t.open; });
+    static const char *const names[KelvaneUI::TabCount] = {"project tab shown and painted",
+                                                          "3D tab built, shown and painted",
+                                                          "ranges tab built, shown and painted",
+                                                          "comparison tab built, shown and painted"};
+    for (size_t i = 0; i < KelvaneUI::TabCount; ++i)
+        line(names[i], [i](const Times &t) { return t.tabs[i]; });
+    std::printf("%-42s %7.1f ms %7.1f ms %7.1f ms   goal <= 250 ms extra: %s\n", "in all", e, f, f - e,
                 f - e <= 250.0 ? "met" : "missed");
     return 0;
 }
