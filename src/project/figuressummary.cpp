@@ -1,5 +1,6 @@
 #include "figuressummary.h"
 
+#include "common/boundedread.h"
 #include "common/csvwriter.h"
 #include "common/utilities.h"
 #include "kelvane.h"
@@ -76,7 +77,7 @@ bool FiguresSummary::rowsOfFile(const QString &path, QString &rows, QString &err
     }
     // The larger of the two readers' limits; each type is held to its own below.
     const qint64 limit = std::max<qint64>(SaveLoader::kMaxLoadMatrixFileBytes, BackupFile::kMaxBytes);
-    const QByteArray bytes = file.read(limit + 1);
+    const QByteArray bytes = readAtMost(file, limit);
     if (bytes.size() > limit) {
         error = QStringLiteral("file too large");
         return false;

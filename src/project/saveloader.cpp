@@ -1,5 +1,6 @@
 #include "saveloader.h"
 
+#include "common/boundedread.h"
 #include "common/filenames.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
@@ -363,7 +364,7 @@ QJsonObject SaveLoader::readLoadMatrixFile(const QString &path)
                    << "allowed:" << kMaxLoadMatrixFileBytes;
         return QJsonObject();
     }
-    const QByteArray text = file.read(kMaxLoadMatrixFileBytes + 1);
+    const QByteArray text = readAtMost(file, kMaxLoadMatrixFileBytes);
     if (text.size() > kMaxLoadMatrixFileBytes) {
         qWarning() << "Load matrix file too large, not read:" << path << "allowed:" << kMaxLoadMatrixFileBytes;
         return QJsonObject();
