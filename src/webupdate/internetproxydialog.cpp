@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,6 +157,13 @@ void InternetProxyDialogPrivate::build()
     m_testResultEdit->setReadOnly(true);
     m_testResultEdit->setFocusPolicy(Qt::NoFocus);
     m_testResultEdit->setStyleSheet(QString::fromLatin1(kReadOnlyStyle));
+    // Wide enough for each result text whole, whatever the language and the dialog's size.
+    const QFontMetrics metrics(m_testResultEdit->font());
+    int resultWidth = 0;
+    for (const QString &text : {tr("Verbindung wird getestet", "Label"), tr("Verbindung erfolgreich", "Label"),
+                                tr("Verbindung fehlgeschlagen", "Label")})
+        resultWidth = std::max(resultWidth, metrics.horizontalAdvance(text));
+    m_testResultEdit->setMinimumWidth(resultWidth + 2 * metrics.averageCharWidth() + 8);
     testLayout->addWidget(m_testButton);
     testLayout->addWidget(m_testResultEdit, 1);
     layout->addWidget(testFrame);
@@ -263,5 +273,6 @@ void InternetProxyDialogPrivate::setDataEnabled(bool enabled)
 void InternetProxyDialogPrivate::showTestResult(const QString &text, const QString &colour)
 {
     m_testResultEdit->setText(text);
+    m_testResultEdit->setCursorPosition(0);
     m_testResultEdit->setStyleSheet(QStringLiteral("color: %1; %2").arg(colour, QString::fromLatin1(kReadOnlyStyle)));
 }

@@ -307,6 +307,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isTestRunning(), 20000);
         QCOMPARE(resultEdit->text(), result);
         QVERIFY(resultEdit->styleSheet().contains("color: " + colour));
+        // The result reads whole even at the dialog's smallest size.
+        dialog.resize(dialog.minimumSizeHint());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(resultEdit->width() >= resultEdit->fontMetrics().horizontalAdvance(result) + 8,
+                 qPrintable(QString::number(resultEdit->width())));
         QVERIFY(m_server.proxyLog().size() >= 2);
         // The test used its own network objects; Cancel stores nothing.
         QCOMPARE(QNetworkProxy::applicationProxy(), before);
