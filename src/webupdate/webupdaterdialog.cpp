@@ -1,5 +1,6 @@
 #include "webupdate/webupdaterdialog.h"
 
+#include "common/filenames.h"
 #include "common/unitformat.h"
 #include "common/userprompt.h"
 #include "help/helpsystem.h"
@@ -479,9 +480,9 @@ void WebUpdaterDialog::onStartDownloadClicked()
     const QString suffix = QFileInfo(name).suffix();
     UserPrompt::FileRequest request;
     request.title = tr("Setup-Datei speichern", "Window title");
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    // A download folder that does not exist (yet) gives way to the home folder.
+    const QString folder =
+        existingFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), QString());
     request.folder = folder + QLatin1Char('/') + name;
     request.filter = tr("Setup-Datei (%1)", "File dialog filter")
                          .arg(suffix.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + suffix);

@@ -289,8 +289,22 @@ private slots:
         QCOMPARE(currentPage(dialog.get()), QString("downloadPage"));
     }
 
+    void missingDownloadFolderGivesWayToHome()
+    {
+        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QVERIFY(!downloads.isEmpty());
+        QDir(downloads).removeRecursively();
+        auto dialog = openDialog("newer");
+        m_prompt->files.enqueue(QString());
+        child<QPushButton>(dialog.get(), "downloadButton")->click();
+        QCOMPARE(m_prompt->saveRequests.size(), 1);
+        QCOMPARE(m_prompt->saveRequests.first().folder, QDir::homePath() + "/" + kSetupName);
+        QVERIFY(!m_updater->isSetupDownloadRunning());
+    }
+
     void downloadAndCheckHash()
     {
+        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)));
         auto dialog = openDialog("newer");
         const QString path = m_targets.filePath(kSetupName);
         QVERIFY(download(dialog.get(), path));
