@@ -1,5 +1,7 @@
 #include "loadmatrixjson.h"
 
+#include "common/numberformat.h"
+
 #include <QJsonArray>
 #include <QLocale>
 #include <QtDebug>
@@ -305,7 +307,7 @@ double LoadMatrixJson::maxAbsSpeed() const
 QStringList LoadMatrixJson::labels(const QString &key, double factor) const
 {
     QStringList result;
-    const QLocale locale = QLocale::system();
+    const QLocale locale = numberLocale();
     for (const QJsonValue &v : m_json.value(key).toArray()) {
         if (!v.isDouble()) {
             qDebug() << "Value is not Double";

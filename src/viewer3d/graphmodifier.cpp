@@ -1,5 +1,6 @@
 #include "graphmodifier.h"
 
+#include "common/numberformat.h"
 #include "common/unitformat.h"
 #include "common/utilities.h"
 #include "loadmatrix/loadmatrixjson.h"
@@ -198,7 +199,7 @@ QString GraphModifier::valueText(double value) const
     int decimals = 1;
     if (std::isfinite(value) && value != 0.0)
         decimals = int(std::clamp(2.0 - std::floor(std::log10(std::fabs(value))), 1.0, 6.0));
-    const QString number = QLocale::system().toString(value, 'f', decimals);
+    const QString number = numberLocale().toString(value, 'f', decimals);
     return normalised() ? percentText(number) : valueWithUnit(number, m_timeUnit);
 }
 

@@ -1,6 +1,7 @@
 #include "graphmodifierui.h"
 
 #include "barcamera.h"
+#include "common/numberformat.h"
 #include "common/utilities.h"
 #include "graphmodifier.h"
 #include "loadmatrixviewercontrols.h"
@@ -105,7 +106,7 @@ void GraphModifierUI::setUpGraph()
     m_graph->setValueAxis(m_valueAxis);
     m_graph->setRowAxis(m_rowAxis);
     m_graph->setColumnAxis(m_columnAxis);
-    m_graph->setLocale(QLocale::system());
+    m_graph->setLocale(numberLocale());
 
     m_graph->setShadowQuality(QAbstract3DGraph::ShadowQualityHigh);
     Q3DTheme *theme = m_graph->activeTheme();

@@ -1,5 +1,6 @@
 #include "numericlineedit.h"
 
+#include "common/numberformat.h"
 #include "common/unitformat.h"
 #include "common/utilities.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 QString rangeValue(double value, const QString &unit)
 {
-    const QString number = QLocale::system().toString(value, 'g', 6);
+    const QString number = generalNumber(value, 6);
     if (unit.isEmpty())
         return number;
     return valueWithUnit(number, unit);

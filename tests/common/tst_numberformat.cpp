@@ -1,6 +1,9 @@
 #include "common/numberformat.h"
+#include "loadmatrix/loadmatrixjson.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 // Runs in a German system locale.
@@ -12,6 +15,7 @@ private slots:
     void fixed();
     void parse_data();
     void parse();
+    void axisLabels();
 };
 
 void TestNumberFormat::fixed_data()
@@ -60,6 +64,13 @@ void TestNumberFormat::parse()
     QCOMPARE(read, ok);
     if (ok)
         QCOMPARE(number, value);
+}
+
+void TestNumberFormat::axisLabels()
+{
+    // Bucket labels of the views are written as the inputs read them: no group separator.
+    const LoadMatrixJson matrix(QJsonObject{{"n-average", QJsonArray{-2500.0, 0.26, 1500.04}}});
+    QCOMPARE(matrix.speedLabels(), QStringList({"-2500,0", "0,3", "1500,0"}));
 }
 
 int main(int argc, char **argv)

@@ -1,3 +1,4 @@
+#include "common/numberformat.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "logcapture.h"
 #include "testfixtures.h"
@@ -311,7 +312,8 @@ void TestLoadMatrixJson::labels()
     o.insert("n-average", QJsonArray{-712.5, 0.0, 1234.56});
     LoadMatrixJson lm(o);
     LogCapture log;
-    const QLocale locale = QLocale::system();
+    // As the inputs read them: the system locale without group separators.
+    const QLocale locale = numberLocale();
     QCOMPARE(lm.torqueLabels(), QStringList({locale.toString(-2.5, 'f', 1), locale.toString(1.0, 'f', 1)}));
     QCOMPARE(log.count("Value is not Double"), 1);
     QCOMPARE(lm.speedLabels(), QStringList({locale.toString(-712.5, 'f', 1), locale.toString(0.0, 'f', 1),

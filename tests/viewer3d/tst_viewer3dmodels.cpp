@@ -348,7 +348,7 @@ void TestViewer3DModels::valueText_data()
     QTest::newRow("zero") << 0.0 << "0.0";
     QTest::newRow("three digits") << 0.0123 << "0.0123";
     QTest::newRow("half") << 0.5 << "0.500";
-    QTest::newRow("at least one decimal") << 1234.5 << "1,234.5";
+    QTest::newRow("at least one decimal, no group separator") << 1234.5 << "1234.5";
     QTest::newRow("at most six decimals") << 1e-9 << "0.000000";
     QTest::newRow("negative") << -5.0 << "-5.00";
     QTest::newRow("infinite") << qInf() << "inf";

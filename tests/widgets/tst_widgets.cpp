@@ -1,3 +1,4 @@
+#include "common/numberformat.h"
 #include "widgets/elidedcheckbox.h"
 #include "widgets/elidedcombobox.h"
 #include "widgets/elidedlabel.h"
@@ -363,7 +364,7 @@ void TestWidgets::numericEscapeAndReturn()
     validator.setNotation(QDoubleValidator::StandardNotation);
     NumericLineEdit edit("12", &validator, "Nm");
     QCOMPARE(edit.toolTip(), QString("%1\u00A0Nm .. %2\u00A0Nm")
-                                 .arg(QLocale::system().toString(0.0), QLocale::system().toString(1000.0, 'g', 6)));
+                                 .arg(numberLocale().toString(0.0), numberLocale().toString(1000.0, 'g', 6)));
     const QColor normalText = edit.palette().color(QPalette::Active, QPalette::Text);
     QSignalSpy edited(&edit, &QLineEdit::textEdited);
     QSignalSpy returned(&edit, &QLineEdit::returnPressed);
