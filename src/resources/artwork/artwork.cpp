@@ -563,7 +563,10 @@ int main(int argc, char **argv)
     if (!dir.mkpath(QStringLiteral(".")))
         return 1;
     bool ok = save(withPalette(splash()), dir, QStringLiteral("Splashscreen.png"));
-    ok = save(mainIcon(256), dir, QStringLiteral("mainicon.png")) && ok;
+    // The window icon: the window manager gets it with every window, decoded and sent pixel by
+    // pixel, so it is as large as a title bar or task switcher shows it and no larger; the
+    // desktop's launchers take the theme icons below.
+    ok = save(mainIcon(64), dir, QStringLiteral("mainicon.png")) && ok;
     ok = save(mainIcon(128), dir, QStringLiteral("AboutLogo.png")) && ok;
     ok = save(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
     ok = save(zoomBarIcon(24), dir, QStringLiteral("ZoomBarTurquoise.png")) && ok;
