@@ -1,5 +1,7 @@
 // Draws the program's splash screen and icons. Runs at build time; the pictures are
 // compiled into the resources, so the repository holds no binary artwork.
+#include "artworkoutput.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -518,16 +520,6 @@ QImage withPalette(const QImage &image)
     return indexed;
 }
 
-bool save(const QImage &image, const QDir &dir, const QString &name)
-{
-    const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 // The icon theme folder "hicolor" with the program icon and the document icons at the
 // usual sizes.
 bool saveThemeIcons(const QDir &dir)
@@ -541,9 +533,9 @@ bool saveThemeIcons(const QDir &dir)
             std::fprintf(stderr, "could not create %s\n", qPrintable(dir.filePath(sizeFolder)));
             return false;
         }
-        ok = save(mainIcon(size), apps, QStringLiteral("kelvane.png")) && ok;
-        ok = save(projectDocumentIcon(size), mimetypes, QStringLiteral("application-x-kelvane-project.png")) && ok;
-        ok = save(loadMatrixDocumentIcon(size), mimetypes, QStringLiteral("application-x-kelvane-loadmatrix.png"))
+        ok = savePng(mainIcon(size), apps, QStringLiteral("kelvane.png")) && ok;
+        ok = savePng(projectDocumentIcon(size), mimetypes, QStringLiteral("application-x-kelvane-project.png")) && ok;
+        ok = savePng(loadMatrixDocumentIcon(size), mimetypes, QStringLiteral("application-x-kelvane-loadmatrix.png"))
              && ok;
     }
     return ok;
@@ -554,31 +546,26 @@ bool saveThemeIcons(const QDir &dir)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: artwork OUTPUT_FOLDER\n");
+    QDir dir;
+    if (!openOutputFolder(app.arguments(), "artwork", dir))
         return 2;
-    }
-    QDir dir(args.at(1));
-    if (!dir.mkpath(QStringLiteral(".")))
-        return 1;
-    bool ok = save(withPalette(splash()), dir, QStringLiteral("Splashscreen.png"));
+    bool ok = savePng(withPalette(splash()), dir, QStringLiteral("Splashscreen.png"));
     // The window icon: the window manager gets it with every window, decoded and sent pixel by
     // pixel, so it is as large as a title bar or task switcher shows it and no larger; the
     // desktop's launchers take the theme icons below.
-    ok = save(mainIcon(64), dir, QStringLiteral("mainicon.png")) && ok;
-    ok = save(mainIcon(128), dir, QStringLiteral("AboutLogo.png")) && ok;
-    ok = save(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
-    ok = save(zoomBarIcon(24), dir, QStringLiteral("ZoomBarTurquoise.png")) && ok;
-    ok = save(zoomIcon(24, QStringLiteral("-")), dir, QStringLiteral("ZoomOut.png")) && ok;
-    ok = save(zoomIcon(24, QStringLiteral("1:1")), dir, QStringLiteral("Zoom100.png")) && ok;
-    ok = save(zoomIcon(24, QStringLiteral("+")), dir, QStringLiteral("ZoomIn.png")) && ok;
-    ok = save(settingsIcon(16), dir, QStringLiteral("Settings-icon-symbol-vector.png")) && ok;
-    ok = save(newIcon(24), dir, QStringLiteral("New_24.png")) && ok;
-    ok = save(openIcon(24), dir, QStringLiteral("Open_24.png")) && ok;
-    ok = save(saveIcon(24), dir, QStringLiteral("Save_24.png")) && ok;
-    ok = save(saveAsIcon(24), dir, QStringLiteral("SaveAs_24.png")) && ok;
-    ok = save(roundSymbolIcon(24, QColor(0x1F, 0x6F, 0xC5), QStringLiteral("i")), dir, QStringLiteral("Info_24.png"))
+    ok = savePng(mainIcon(64), dir, QStringLiteral("mainicon.png")) && ok;
+    ok = savePng(mainIcon(128), dir, QStringLiteral("AboutLogo.png")) && ok;
+    ok = savePng(emptyIcon(16), dir, QStringLiteral("Empty_16x16.png")) && ok;
+    ok = savePng(zoomBarIcon(24), dir, QStringLiteral("ZoomBarTurquoise.png")) && ok;
+    ok = savePng(zoomIcon(24, QStringLiteral("-")), dir, QStringLiteral("ZoomOut.png")) && ok;
+    ok = savePng(zoomIcon(24, QStringLiteral("1:1")), dir, QStringLiteral("Zoom100.png")) && ok;
+    ok = savePng(zoomIcon(24, QStringLiteral("+")), dir, QStringLiteral("ZoomIn.png")) && ok;
+    ok = savePng(settingsIcon(16), dir, QStringLiteral("Settings-icon-symbol-vector.png")) && ok;
+    ok = savePng(newIcon(24), dir, QStringLiteral("New_24.png")) && ok;
+    ok = savePng(openIcon(24), dir, QStringLiteral("Open_24.png")) && ok;
+    ok = savePng(saveIcon(24), dir, QStringLiteral("Save_24.png")) && ok;
+    ok = savePng(saveAsIcon(24), dir, QStringLiteral("SaveAs_24.png")) && ok;
+    ok = savePng(roundSymbolIcon(24, QColor(0x1F, 0x6F, 0xC5), QStringLiteral("i")), dir, QStringLiteral("Info_24.png"))
          && ok;
     const QColor helpBlue(0x00, 0x78, 0xD7);
     ok = saveBytes(icoFile({roundSymbolIcon(16, helpBlue, QStringLiteral("?")),

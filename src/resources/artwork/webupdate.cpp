@@ -1,6 +1,8 @@
 // Draws the icons of the update dialog at build time.
 //
 //   kelvane_artwork_webupdate OUTPUT_FOLDER
+#include "artworkoutput.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -236,37 +238,22 @@ QImage emptyBadge()
     return image;
 }
 
-bool save(const QImage &image, const QDir &dir, const QString &name)
-{
-    const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: kelvane_artwork_webupdate OUTPUT_FOLDER\n");
+    QDir dir;
+    if (!openOutputFolder(app.arguments(), "kelvane_artwork_webupdate", dir))
         return 2;
-    }
-    QDir dir(args.at(1));
-    if (!dir.mkpath(QStringLiteral(".")))
-        return 1;
-    bool ok = save(repeatIcon(16), dir, QStringLiteral("Repeat.png"));
-    ok = save(scopeSettingIcon(16), dir, QStringLiteral("ScopeSetting.png")) && ok;
-    ok = save(downloadIcon(16), dir, QStringLiteral("Download_16x16.png")) && ok;
-    ok = save(plausibilityIcon(16), dir, QStringLiteral("Plausibility_16x16.png")) && ok;
-    ok = save(openIcon(16), dir, QStringLiteral("Open_16x16.png")) && ok;
-    ok = save(emptyBadge(), dir, QStringLiteral("Empty_48x48.png")) && ok;
-    ok = save(infoBadge(), dir, QStringLiteral("Info_48x48.png")) && ok;
-    ok = save(newBadge(), dir, QStringLiteral("New_48x48.png")) && ok;
-    ok = save(applyBadge(), dir, QStringLiteral("Apply_48x48.png")) && ok;
+    bool ok = savePng(repeatIcon(16), dir, QStringLiteral("Repeat.png"));
+    ok = savePng(scopeSettingIcon(16), dir, QStringLiteral("ScopeSetting.png")) && ok;
+    ok = savePng(downloadIcon(16), dir, QStringLiteral("Download_16x16.png")) && ok;
+    ok = savePng(plausibilityIcon(16), dir, QStringLiteral("Plausibility_16x16.png")) && ok;
+    ok = savePng(openIcon(16), dir, QStringLiteral("Open_16x16.png")) && ok;
+    ok = savePng(emptyBadge(), dir, QStringLiteral("Empty_48x48.png")) && ok;
+    ok = savePng(infoBadge(), dir, QStringLiteral("Info_48x48.png")) && ok;
+    ok = savePng(newBadge(), dir, QStringLiteral("New_48x48.png")) && ok;
+    ok = savePng(applyBadge(), dir, QStringLiteral("Apply_48x48.png")) && ok;
     return ok ? 0 : 1;
 }
