@@ -2,10 +2,11 @@
 """Builds one help collection (NAME.qhc with its content NAME.qch) from a folder of pages.
 
   build_help.py --pages DIR --lang de --name KVNExt1 --namespace com.norvik.kelvane.help.de
-                --out OUTDIR --qhelpgenerator PATH [--require-ids ID,ID,...]
+                --out OUTDIR --qhelpgenerator PATH [--common DIR] [--require-ids ID,ID,...]
 
 DIR holds one folder per language (DIR/de, DIR/en, ...) and optionally DIR/common, whose
-files (style sheet, images shared by all languages) are added to every language. A language
+files (style sheet, images shared by all languages) are added to every language; --common
+names another such folder (the release notes share the help pages' style sheet). A language
 folder holds the HTML pages and "toc.txt", the table of contents: one page file name per
 line, indented by two blanks per level; "#" starts a comment.
 
@@ -168,6 +169,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--qhelpgenerator", required=True)
     parser.add_argument("--require-ids", default="")
+    parser.add_argument("--common", help="folder of the files every language shares (default PAGES/common)")
     args = parser.parse_args()
 
     language_folder = os.path.join(args.pages, args.lang)
@@ -175,7 +177,7 @@ def main():
     if not os.path.isfile(toc_path):
         fail(f"{toc_path} does not exist")
     toc = read_toc(toc_path)
-    files = collect_files(language_folder, os.path.join(args.pages, "common"))
+    files = collect_files(language_folder, args.common or os.path.join(args.pages, "common"))
     pages = scan_pages(language_folder, toc, files)
 
     known_ids = {identifier for page in pages.values() for identifier in page.ids}
