@@ -3,6 +3,7 @@
 #include "webupdate/internetproxydialog.h"
 #include "webupdate/proxysettings.h"
 #include "webupdate/secretstore.h"
+#include "webupdatetestsupport.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -11,29 +12,12 @@
 #include <QSettings>
 #include <QtTest>
 
+using namespace WebUpdateTestSupport;
+
 // Runs without any session bus, so no secret store answers.
 namespace {
 
 const QString kPasswordKey = QStringLiteral("InternetProxy/Password");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-}
-
-QByteArray settingsFileBytes()
-{
-    QFile file(settings().fileName());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename T> T *child(QWidget *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("missing widget %s", name);
-    return widget;
-}
 
 void clickOk(InternetProxyDialog &dialog)
 {

@@ -1,4 +1,5 @@
 #include "updatetestserver.h"
+#include "webupdatetestsupport.h"
 
 #include "logcapture.h"
 #include "scriptedprompt.h"
@@ -16,31 +17,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace WebUpdateTestSupport;
+
 // Runs on a private session bus with an unlocked Secret Service (gnome-keyring).
 namespace {
 
 const QString kPasswordKey = QStringLiteral("InternetProxy/Password");
 const QString kUser = QStringLiteral("Jürgen Müller");
 const QString kPassword = QStringLiteral("Geheim-Wört!23");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-}
-
-QByteArray settingsFileBytes()
-{
-    QFile file(settings().fileName());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename T> T *child(QWidget *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("missing widget %s", name);
-    return widget;
-}
 
 QString storedSecret()
 {

@@ -1,6 +1,7 @@
 #include "packagebytes.h"
 #include "testfixtures.h"
 #include "updatetestserver.h"
+#include "webupdatetestsupport.h"
 
 #include "app/commandline.h"
 #include "app/menubarui.h"
@@ -31,23 +32,11 @@
 #include <QtTest>
 
 using namespace PackageBytes;
+using namespace WebUpdateTestSupport;
 
 namespace {
 
 const QString kSetupName = QStringLiteral("KelvaneSetup-V1.2.exe");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-}
-
-template <typename T> T *child(QWidget *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("missing widget %s", name);
-    return widget;
-}
 
 QString currentPage(QWidget *dialog)
 {
