@@ -53,6 +53,19 @@ QByteArray withSourceName(const QByteArray &bytes, const QByteArray &name)
     return package(segments);
 }
 
+// "latest.dat" of `bytes` with the package size replaced.
+QByteArray withSourceSize(const QByteArray &bytes, quint32 size)
+{
+    QByteArray segments;
+    for (const Segment &s : walk(bytes)) {
+        if (s.tag == "FILE" && s.body.startsWith("SOURCE"))
+            segments += file("SOURCE", size, s.body.mid(12));
+        else
+            segments += segment(s.tag, s.body);
+    }
+    return package(segments);
+}
+
 void setStartSetting(const QVariant &value)
 {
     QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
@@ -125,6 +138,17 @@ private slots:
         writePackageCopy("damaged", -200);
         writePackageCopy("undecryptable", -1);
         const QByteArray latest = readAll(m_root.filePath("newer/latest.dat"));
+        const QByteArray newerPackage = readAll(m_root.filePath("newer/" + kPackageName));
+        // A package longer than its index says: a sound package with bytes after it, and a
+        // sound package whose index names one byte less.
+        QVERIFY(QDir(root).mkpath("longer"));
+        QVERIFY(TestFixtures::writeBytes(m_root.filePath("longer/" + kPackageName),
+                                         newerPackage + randomBytes(64 * 1024, 8)));
+        QVERIFY(QFile::copy(m_root.filePath("newer/latest.dat"), m_root.filePath("longer/latest.dat")));
+        QVERIFY(QDir(root).mkpath("understated"));
+        QVERIFY(QFile::copy(m_root.filePath("newer/" + kPackageName), m_root.filePath("understated/" + kPackageName)));
+        QVERIFY(TestFixtures::writeBytes(m_root.filePath("understated/latest.dat"),
+                                         withSourceSize(latest, quint32(newerPackage.size() - 1))));
         for (const char *name : {"folder", "parent", "absolute", "backslash"}) {
             QVERIFY(QDir(root).mkpath(QString("hostile-%1").arg(name)));
         }
@@ -370,6 +394,54 @@ private slots:
         QVERIFY(download(path));
         QCOMPARE(m_updater->setupResult(), WebUpdater::SetupResult::Saved);
         QCOMPARE(readAll(path), m_setup);
+    }
+
+    void oversizePackage_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("longer, with length") << "longer" << "files" << false;
+        QTest::newRow("longer, without length") << "longer" << "nolength" << false;
+        QTest::newRow("longer, user's file kept") << "longer" << "nolength" << true;
+        QTest::newRow("one byte over, with length") << "understated" << "files" << false;
+        QTest::newRow("one byte over, without length") << "understated" << "nolength" << false;
+        QTest::newRow("without end") << "newer" << "endless" << false;
+        QTest::newRow("huge length announced") << "newer" << "biglength" << false;
+    }
+    void oversizePackage()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, mode);
+        QFETCH(bool, existing);
+        LogCapture log;
+        QVERIFY(fetch(folder));
+        const quint32 limit = m_updater->latestInformation()->sourceSize();
+        QVERIFY(limit > 0);
+        m_updater->setBaseUrl(m_server.url(mode, folder));
+        const QString path = target(kSetupName);
+        if (existing)
+            QVERIFY(TestFixtures::writeBytes(path, "the user's own file"));
+        QSignalSpy progress(m_updater, qOverload<int>(&WebUpdater::setupDownloadProgressChanged));
+        // Without the limit an endless reply would never let the download end.
+        QVERIFY(download(path));
+        QCOMPARE(m_updater->setupResult(), WebUpdater::SetupResult::DownloadFailed);
+        QVERIFY(!m_updater->setupInformation()->isValid());
+        QVERIFY(!m_updater->isSetupDownloadRunning());
+        // The transfer stopped at the size the index names, not for another reason.
+        QVERIFY2(log.contains(QString("more than %1 bytes").arg(limit))
+                     || log.contains(QString("exceeds the limit %1").arg(limit)),
+                 qPrintable(log.warnings().join(" | ")));
+        for (const QList<QVariant> &value : progress)
+            QVERIFY(value.first().toInt() < 100);
+        if (existing) {
+            QCOMPARE(readAll(path), QByteArray("the user's own file"));
+            QCOMPARE(filesIn(m_targets.path()), QStringList{kSetupName});
+        } else {
+            QVERIFY(!QFileInfo::exists(path));
+            QVERIFY(filesIn(m_targets.path()).isEmpty());
+        }
+        QVERIFY(temporaryDownloads().isEmpty());
     }
 
     void unwritableTarget()
