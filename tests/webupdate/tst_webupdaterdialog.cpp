@@ -58,6 +58,19 @@ QList<WebUpdaterDialog *> openDialogs()
     return found;
 }
 
+// "latest.dat" of `bytes` with the setup file's name replaced by raw bytes.
+QByteArray withTargetName(const QByteArray &bytes, const QByteArray &name)
+{
+    QByteArray segments;
+    for (const Segment &s : walk(bytes)) {
+        if (s.tag == "FILE" && s.body.startsWith("TARGET"))
+            segments += file("TARGET", qFromLittleEndian<quint32>(s.body.constData() + 8), name);
+        else
+            segments += segment(s.tag, s.body);
+    }
+    return package(segments);
+}
+
 } // namespace
 
 class TestWebUpdaterDialog : public QObject
@@ -289,6 +302,62 @@ private slots:
         QCOMPARE(m_prompt->saveRequests.size(), 1);
         QCOMPARE(m_prompt->saveRequests.first().folder, QDir::homePath() + "/" + kSetupName);
         QVERIFY(!m_updater->isSetupDownloadRunning());
+    }
+
+    void proposedSetupName_data()
+    {
+        QTest::addColumn<QByteArray>("targetName");
+        QTest::addColumn<QString>("proposal"); // empty: the index is refused, nothing offered
+        QTest::newRow("parent folders") << QByteArray("../../x.exe") << "x.exe";
+        QTest::newRow("sub folders") << QByteArray("a/b/Setup.exe") << "Setup.exe";
+        QTest::newRow("absolute path") << QByteArray("/tmp/Setup.exe") << "Setup.exe";
+        QTest::newRow("Windows path") << QByteArray("C:\\dir\\Setup.exe") << "Setup.exe";
+        QTest::newRow("Windows parent folders") << QByteArray("..\\..\\Setup.exe") << "Setup.exe";
+        QTest::newRow("mixed separators") << QByteArray("a\\../b/..\\x.exe") << "x.exe";
+        QTest::newRow("only parent") << QByteArray("..") << "Setup";
+        QTest::newRow("only dot") << QByteArray(".") << "Setup";
+        QTest::newRow("ends in parent") << QByteArray("a/b/..") << "Setup";
+        QTest::newRow("ends in Windows parent") << QByteArray("a\\..") << "Setup";
+        QTest::newRow("ends in separator") << QByteArray("dir/") << "Setup";
+        QTest::newRow("ends in back slash") << QByteArray("dir\\") << "Setup";
+        QTest::newRow("only separators") << QByteArray("//\\") << "Setup";
+        QTest::newRow("line break") << QByteArray("Set\nup.exe") << "Setup";
+        QTest::newRow("terminal escape") << QByteArray("Setup\x1b[2J.exe") << "Setup";
+        QTest::newRow("delete character") << QByteArray("Setup\x7f.exe") << "Setup";
+        QTest::newRow("C1 control character") << QByteArray("Setup\xc2\x85.exe") << "Setup";
+        QTest::newRow("control after folder") << QByteArray("../\x01") << "Setup";
+        QTest::newRow("NUL before folders") << QByteArrayLiteral("Setup.exe\0/../../x.exe") << "Setup.exe";
+        QTest::newRow("empty") << QByteArray() << "";
+        QTest::newRow("NUL first") << QByteArrayLiteral("\0../x.exe") << "";
+    }
+    void proposedSetupName()
+    {
+        QFETCH(QByteArray, targetName);
+        QFETCH(QString, proposal);
+        const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+        QVERIFY(QDir().mkpath(downloads));
+        QVERIFY(QDir(m_root.path()).mkpath("hostile-target"));
+        QVERIFY(TestFixtures::writeBytes(m_root.filePath("hostile-target/latest.dat"),
+                                         withTargetName(readAll(m_root.filePath("newer/latest.dat")), targetName)));
+        LogCapture log;
+        auto dialog = openDialog("hostile-target");
+        QSignalSpy started(m_updater, &WebUpdater::setupDownloadStarted);
+        // The save dialog is closed without a name.
+        m_prompt->files.enqueue(QString());
+        child<QPushButton>(dialog.get(), "downloadButton")->click();
+        QCOMPARE(started.count(), 0);
+        if (proposal.isEmpty()) {
+            QVERIFY(!m_updater->latestInformation()->isValid());
+            QCOMPARE(currentPage(dialog.get()), QString("searchPage"));
+            QVERIFY(m_prompt->saveRequests.isEmpty());
+            return;
+        }
+        QCOMPARE(currentPage(dialog.get()), QString("downloadPage"));
+        QCOMPARE(m_prompt->saveRequests.size(), 1);
+        const QString proposed = m_prompt->saveRequests.first().folder;
+        QVERIFY2(proposed.startsWith(downloads + "/"), qPrintable(proposed));
+        // One plain name inside the download folder, whatever the index says.
+        QCOMPARE(proposed.mid(downloads.size() + 1), proposal);
     }
 
     void downloadAndCheckHash()
