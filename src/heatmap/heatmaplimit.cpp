@@ -117,10 +117,22 @@ void HeatMapLimit::setGearBoxLimit(double torque, double speed)
 
 // --- Ranges ------------------------------------------------------------------------------
 
+int HeatMapLimit::torqueAxisCount() const
+{
+    const auto lm = getLmJson();
+    return lm ? std::max(lm->effectiveTCount(), 0) : 0;
+}
+
+int HeatMapLimit::speedAxisCount() const
+{
+    const auto lm = getLmJson();
+    return lm ? std::max(lm->effectiveNCount(), 0) : 0;
+}
+
 double HeatMapLimit::clampTorque(double torque) const
 {
     const auto lm = getLmJson();
-    const int count = torqueCount();
+    const int count = torqueAxisCount();
     if (!lm || count <= 0)
         return 0.0;
     return clampTo(torque, lm->torqueLower(0), lm->torqueUpper(count - 1));
@@ -129,7 +141,7 @@ double HeatMapLimit::clampTorque(double torque) const
 double HeatMapLimit::clampSpeed(double speed) const
 {
     const auto lm = getLmJson();
-    const int count = speedCount();
+    const int count = speedAxisCount();
     if (!lm || count <= 0)
         return 0.0;
     return clampTo(speed, lm->speedLower(0), lm->speedUpper(count - 1));
@@ -148,7 +160,7 @@ HeatMapLimit::Range HeatMapLimit::speedRange(double limit) const
 bool HeatMapLimit::torqueAxisHasScale() const
 {
     const auto lm = getLmJson();
-    const int count = torqueCount();
+    const int count = torqueAxisCount();
     if (!lm || count <= 0)
         return false;
     const double upper = lm->torqueUpper(count - 1);
@@ -158,7 +170,7 @@ bool HeatMapLimit::torqueAxisHasScale() const
 bool HeatMapLimit::speedAxisHasScale() const
 {
     const auto lm = getLmJson();
-    const int count = speedCount();
+    const int count = speedAxisCount();
     if (!lm || count <= 0)
         return false;
     const double upper = lm->speedUpper(count - 1);
@@ -167,7 +179,7 @@ bool HeatMapLimit::speedAxisHasScale() const
 
 bool HeatMapLimit::driveRangeShown() const
 {
-    return m_driveEnabled && torqueAxisHasScale() && speedCount() > 0;
+    return m_driveEnabled && torqueAxisHasScale() && speedAxisCount() > 0;
 }
 
 bool HeatMapLimit::motorRangeShown() const
@@ -182,13 +194,13 @@ bool HeatMapLimit::gearBoxRangeShown() const
 
 double HeatMapLimit::torqueIndex(double torque) const
 {
-    const int count = torqueCount();
+    const int count = torqueAxisCount();
     return torqueAxisHasScale() ? toIndex(torque, getLmJson()->torqueUpper(count - 1), count) : 0.0;
 }
 
 double HeatMapLimit::speedIndex(double speed) const
 {
-    const int count = speedCount();
+    const int count = speedAxisCount();
     return speedAxisHasScale() ? toIndex(speed, getLmJson()->speedUpper(count - 1), count) : 0.0;
 }
 
@@ -209,7 +221,7 @@ HeatMapLimit::Range HeatMapLimit::driveTorqueIndexRange() const
 
 HeatMapLimit::Range HeatMapLimit::driveSpeedIndexRange() const
 {
-    return driveRangeShown() ? Range(0.0, double(speedCount())) : Range(0.0, 0.0);
+    return driveRangeShown() ? Range(0.0, double(speedAxisCount())) : Range(0.0, 0.0);
 }
 
 HeatMapLimit::Range HeatMapLimit::motorTorqueIndexRange() const

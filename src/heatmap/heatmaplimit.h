@@ -58,6 +58,9 @@ public:
     bool gearBoxRangeShown() const;
 
     // The ranges in cell units (cell k covers [k, k + 1)); (0, 0) for a range not shown.
+    // They are measured on the load matrix's whole axes: on a matrix of more buckets than the
+    // heat map shows they may reach past the cells drawn, over buckets that are still part
+    // of the run time outside or inside a range.
     Range driveTorqueIndexRange() const;
     Range driveSpeedIndexRange() const;
     Range motorTorqueIndexRange() const;
@@ -66,11 +69,15 @@ public:
     Range gearBoxSpeedIndexRange() const;
 
     // Torque and speed in cell units: the axis is taken as symmetric about 0 with equal
-    // buckets, so -U maps to 0 and +U to the bucket count, U the last upper bound.
+    // buckets, so -U maps to 0 and +U to the bucket count, U the last upper bound; both of
+    // the whole axis (effectiveTCount(), effectiveNCount()), not of the part shown.
     double torqueIndex(double torque) const;
     double speedIndex(double speed) const;
 
 private:
+    // The buckets of the load matrix's axes, the shown ones and those beyond the mark array.
+    int torqueAxisCount() const;
+    int speedAxisCount() const;
     double clampTorque(double torque) const;
     double clampSpeed(double speed) const;
     Range torqueRange(double limit) const;

@@ -65,7 +65,12 @@ HeatMapLimitUI::HeatMapLimitUI(HeatMapLimit *data, QGraphicsItem *parent)
 
 QRectF HeatMapLimitUI::indexRect(const std::pair<double, double> &torque, const std::pair<double, double> &speed) const
 {
-    return QRectF(bucketPosition(torque.first, speed.first), bucketPosition(torque.second, speed.second)).normalized();
+    // A range that reaches past the cells shown is drawn to their edge.
+    const auto onGrid = [](double index, int count) { return std::clamp(index, 0.0, double(count)); };
+    const HeatMapGeometry &g = geometry();
+    return QRectF(bucketPosition(onGrid(torque.first, g.torqueCount), onGrid(speed.first, g.speedCount)),
+                  bucketPosition(onGrid(torque.second, g.torqueCount), onGrid(speed.second, g.speedCount)))
+        .normalized();
 }
 
 QString HeatMapLimitUI::driveToolTip() const
