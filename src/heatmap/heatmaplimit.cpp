@@ -17,11 +17,23 @@ double clampTo(double value, double a, double b)
     return std::clamp(value, low, high);
 }
 
+// The axis units of one cell of a symmetric axis of `count` buckets up to `upper`.
+double cellWidth(double upper, int count)
+{
+    return upper / (count / 2.0);
+}
+
+// An axis of buckets that have a width in floating point.
+bool hasScale(double upper, int count)
+{
+    const double width = cellWidth(upper, count);
+    return std::isfinite(width) && width > 0.0;
+}
+
 // Bucket count c over last upper bound U: cell units per axis unit.
 double toIndex(double value, double upper, int count)
 {
-    const double half = count / 2.0;
-    return value / (upper / half) + half;
+    return value / cellWidth(upper, count) + count / 2.0;
 }
 
 HeatMapLimit::Range ordered(double a, double b)
@@ -163,8 +175,7 @@ bool HeatMapLimit::torqueAxisHasScale() const
     const int count = torqueAxisCount();
     if (!lm || count <= 0)
         return false;
-    const double upper = lm->torqueUpper(count - 1);
-    return std::isfinite(upper) && upper > 0.0;
+    return hasScale(lm->torqueUpper(count - 1), count);
 }
 
 bool HeatMapLimit::speedAxisHasScale() const
@@ -173,8 +184,7 @@ bool HeatMapLimit::speedAxisHasScale() const
     const int count = speedAxisCount();
     if (!lm || count <= 0)
         return false;
-    const double upper = lm->speedUpper(count - 1);
-    return std::isfinite(upper) && upper > 0.0;
+    return hasScale(lm->speedUpper(count - 1), count);
 }
 
 bool HeatMapLimit::driveRangeShown() const
@@ -204,14 +214,18 @@ double HeatMapLimit::speedIndex(double speed) const
     return speedAxisHasScale() ? toIndex(speed, getLmJson()->speedUpper(count - 1), count) : 0.0;
 }
 
+// An axis whose bounds do not run symmetrically from -U to +U (descending limits, a first
+// bucket far below -U) maps its clamped ends beyond the cells; they are kept on them.
 HeatMapLimit::Range HeatMapLimit::torqueIndexRange(const Range &range) const
 {
-    return ordered(torqueIndex(range.first), torqueIndex(range.second));
+    const double count = torqueAxisCount();
+    return ordered(std::clamp(torqueIndex(range.first), 0.0, count), std::clamp(torqueIndex(range.second), 0.0, count));
 }
 
 HeatMapLimit::Range HeatMapLimit::speedIndexRange(const Range &range) const
 {
-    return ordered(speedIndex(range.first), speedIndex(range.second));
+    const double count = speedAxisCount();
+    return ordered(std::clamp(speedIndex(range.first), 0.0, count), std::clamp(speedIndex(range.second), 0.0, count));
 }
 
 HeatMapLimit::Range HeatMapLimit::driveTorqueIndexRange() const

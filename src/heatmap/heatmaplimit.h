@@ -52,15 +52,17 @@ public:
     Range gearBoxSpeedRange() const { return m_gearBoxSpeedRange; }
 
     // Whether a range is drawn and used for marking: switched on, and its axes run from a
-    // negative to a positive bound (an axis whose last upper bound is 0 has no scale).
+    // negative to a positive bound (an axis whose last upper bound is 0, or so small that
+    // its buckets have no width in floating point, has no scale).
     bool driveRangeShown() const;
     bool motorRangeShown() const;
     bool gearBoxRangeShown() const;
 
-    // The ranges in cell units (cell k covers [k, k + 1)); (0, 0) for a range not shown.
-    // They are measured on the load matrix's whole axes: on a matrix of more buckets than the
-    // heat map shows they may reach past the cells drawn, over buckets that are still part
-    // of the run time outside or inside a range.
+    // The ranges in cell units (cell k covers [k, k + 1)), lower end first, within 0 and the
+    // axis's bucket count; (0, 0) for a range not shown. They are measured on the load
+    // matrix's whole axes: on a matrix of more buckets than the heat map shows they may reach
+    // past the cells drawn, over buckets that are still part of the run time outside or
+    // inside a range.
     Range driveTorqueIndexRange() const;
     Range driveSpeedIndexRange() const;
     Range motorTorqueIndexRange() const;
