@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 
 using Matrix = QSharedPointer<LoadMatrixJson>;
 
@@ -32,6 +33,12 @@ private slots:
     void labelCostCountsBordersAndCells();
     void toolTipAtCollectsCellLabelAndBorder();
     void clickOnACellIsReported();
+    void matricesBeyondTheMarkArrayStayInTheGrid_data();
+    void matricesBeyondTheMarkArrayStayInTheGrid();
+    void rangesCoverTheBucketsOfTheirLimits_data();
+    void rangesCoverTheBucketsOfTheirLimits();
+    void oddAxesGiveNormalisedRangesInTheGrid_data();
+    void oddAxesGiveNormalisedRangesInTheGrid();
 };
 
 namespace {
@@ -68,6 +75,67 @@ QImage render(HeatMapLimitUI &item)
     QPainter painter(&image);
     item.paint(&painter, nullptr, nullptr);
     return image;
+}
+
+// Matrices as a project may bring them, unvalidated.
+QJsonObject withCounts(QJsonObject o, double t, double n)
+{
+    o.insert(QStringLiteral("t-bucket-count"), t);
+    o.insert(QStringLiteral("n-bucket-count"), n);
+    return o;
+}
+
+// Rows of a t × n matrix cut to `length(i)` cells each.
+QJsonObject withRowLengths(QJsonObject o, const std::function<int(int)> &length)
+{
+    const QJsonArray rows = o.value(QStringLiteral("load-matrix")).toArray();
+    QJsonArray cut;
+    for (int i = 0; i < rows.size(); ++i) {
+        QJsonArray row = rows.at(i).toArray();
+        while (row.size() > length(i))
+            row.removeLast();
+        cut.append(row);
+    }
+    o.insert(QStringLiteral("load-matrix"), cut);
+    return o;
+}
+
+// 35 rows of 3 to 24 cells, one of them no array, on axes of 40 and 30 buckets; both counts
+// 2e9.
+QJsonObject raggedMatrix()
+{
+    QJsonObject o = withRowLengths(TestFixtures::loadMatrix(40, 30), [](int i) { return i < 35 ? 3 + (i * 7) % 28 : 0; });
+    QJsonArray rows = o.value(QStringLiteral("load-matrix")).toArray();
+    while (rows.size() > 35)
+        rows.removeLast();
+    rows[5] = QStringLiteral("no row");
+    o.insert(QStringLiteral("load-matrix"), rows);
+    return withCounts(o, 2e9, 2e9);
+}
+
+QJsonObject withArray(QJsonObject o, const char *key, const QJsonArray &values)
+{
+    o.insert(QLatin1String(key), values);
+    return o;
+}
+
+// A rectangle of positive or zero size that lies on the item's cells.
+bool onTheGrid(const HeatMapLimitUI &item, const QRectF &rect)
+{
+    const QRectF grid = item.geometry().grid.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    return rect.width() >= 0.0 && rect.height() >= 0.0 && grid.contains(rect.topLeft())
+        && grid.contains(rect.bottomRight());
+}
+
+QString describe(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2) – (%3, %4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+}
+
+bool normalisedWithin(const HeatMapLimit::Range &r, double low, double high)
+{
+    return std::isfinite(r.first) && std::isfinite(r.second) && low <= r.first && r.first <= r.second
+        && r.second <= high;
 }
 
 } // namespace
@@ -313,6 +381,222 @@ void TestHeatMapLimit::clickOnACellIsReported()
     QCOMPARE(clicked.first().at(1).value<size_t>(), size_t(0));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestHeatMapLimit::matricesBeyondTheMarkArrayStayInTheGrid_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<int>("torqueCells");
+    QTest::addColumn<int>("speedCells");
+    QTest::addColumn<int>("ranges");  // drawn
+    QTest::newRow("40 x 30") << TestFixtures::loadMatrix(40, 30) << 31 << 21 << 3;
+    QTest::newRow("64 x 48, counts 2e9") << withCounts(TestFixtures::loadMatrix(64, 48), 2e9, 2e9) << 31 << 21 << 3;
+    QTest::newRow("ragged rows, counts 2e9") << raggedMatrix() << 31 << 21 << 3;
+    QTest::newRow("3 x 4, counts 2e9") << withCounts(TestFixtures::loadMatrix(3, 4), 2e9, 2e9) << 3 << 4 << 3;
+    // Counts that cut an axis short of its positive half leave it without a scale.
+    QTest::newRow("40 x 30, counts 5 and 2") << withCounts(TestFixtures::loadMatrix(40, 30), 5, 2) << 5 << 2 << 0;
+    QTest::newRow("40 x 30, rows of 12: only the drive range")
+        << withRowLengths(TestFixtures::loadMatrix(40, 30), [](int) { return 12; }) << 31 << 12 << 1;
+}
+
+void TestHeatMapLimit::matricesBeyondTheMarkArrayStayInTheGrid()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(int, torqueCells);
+    QFETCH(int, speedCells);
+    QFETCH(int, ranges);
+    HeatMapLimit map(Matrix::create(document), Qt::blue);
+    QCOMPARE(map.torqueCount(), torqueCells);
+    QCOMPARE(map.speedCount(), speedCells);
+
+    // Marks land on the cells shown only, however far the index points.
+    const QList<int> torques{-1, 0, torqueCells - 1, torqueCells, 31, 40, 2000000000};
+    const QList<int> speeds{-1, 0, speedCells - 1, speedCells, 21, 30, 2000000000};
+    for (int t : torques) {
+        for (int n : speeds)
+            map.setChecked(t, n, true);
+    }
+    const auto marksOnlyOnTheGrid = [&] {
+        for (int t : torques) {
+            for (int n : speeds) {
+                const bool shown = t >= 0 && t < torqueCells && n >= 0 && n < speedCells;
+                if (map.isChecked(t, n) != shown)
+                    return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY(marksOnlyOnTheGrid());
+    map.mirrorChecked();  // the corners of the grid change places
+    QVERIFY(marksOnlyOnTheGrid());
+    const QJsonArray stored = map.toJson().value(QStringLiteral("m_checkedArray")).toArray();
+    QCOMPARE(stored.size(), 31);
+    QCOMPARE(stored.last().toArray().size(), 21);
+
+    // Ranges wider than the axes, and within them.
+    enableAll(map);
+    map.setMotorLimit(10 * kTorqueEnd, 10 * kSpeedEnd);
+    map.setDriveLimit(0.6 * kTorqueEnd, 1, 4, 1, 1);
+    map.setGearBoxLimit(0.37 * kTorqueEnd, 0.41 * kSpeedEnd);
+    HeatMapLimitUI item(&map);
+    item.setLayoutScale(1.0);
+    QCOMPARE(item.geometry().torqueCount, torqueCells);
+    QCOMPARE(item.geometry().speedCount, speedCells);
+    const QImage image = render(item);
+    QVERIFY(!image.isNull());
+    QCOMPARE(item.overlays().size(), ranges);
+    for (const LimitOverlayItem &overlay : item.overlays())
+        QVERIFY2(onTheGrid(item, overlay.rect), qPrintable(overlay.label + QLatin1Char(' ') + describe(overlay.rect)));
+    for (const PlacedLabel &label : item.placedLabels())
+        QVERIFY2(onTheGrid(item, label.rect), qPrintable(describe(label.rect)));
+
+    // Hit testing reaches the far cells and nothing beyond them.
+    const auto far = item.cellAt(item.cellRect(torqueCells - 1, speedCells - 1).center());
+    QVERIFY(far);
+    QCOMPARE(*far, std::make_pair(torqueCells - 1, speedCells - 1));
+    QVERIFY(!item.cellAt(item.cellRect(torqueCells, 0).center()));
+    QVERIFY(!item.cellAt(item.cellRect(0, speedCells).center()));
+    QVERIFY(!item.cellToolTip(torqueCells - 1, speedCells - 1).isEmpty());
+    QCOMPARE(item.cellToolTip(torqueCells, 0), QString());
+    QCOMPARE(item.cellToolTip(0, speedCells), QString());
+}
+
+void TestHeatMapLimit::rangesCoverTheBucketsOfTheirLimits_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<double>("share");  // of the axis ends
+    // Shares chosen so that no range ends on a bucket edge.
+    QTest::newRow("31 x 21, 0.33") << TestFixtures::loadMatrix(31, 21) << 0.33;
+    QTest::newRow("4 x 3, 0.71") << TestFixtures::loadMatrix(4, 3) << 0.71;
+    QTest::newRow("40 x 30, 0.33") << TestFixtures::loadMatrix(40, 30) << 0.33;
+    QTest::newRow("40 x 30, 0.71") << TestFixtures::loadMatrix(40, 30) << 0.71;
+    QTest::newRow("40 x 30, 0.93: past the cells shown") << TestFixtures::loadMatrix(40, 30) << 0.93;
+    QTest::newRow("64 x 48, counts 2e9, 0.33") << withCounts(TestFixtures::loadMatrix(64, 48), 2e9, 2e9) << 0.33;
+}
+
+void TestHeatMapLimit::rangesCoverTheBucketsOfTheirLimits()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(double, share);
+    const auto lm = Matrix::create(document);
+    const double torque = share * kTorqueEnd;
+    const double speed = share * kSpeedEnd;
+    HeatMapLimit map(lm, Qt::blue);
+    map.setMotorEnabled(true);
+    map.setMotorLimit(torque, speed);
+    HeatMapLimitUI item(&map);
+    item.setLayoutScale(1.0);
+    render(item);
+    QCOMPARE(item.overlays().size(), 1);
+    const QRectF rect = item.overlays().first().rect;
+    QVERIFY2(onTheGrid(item, rect), qPrintable(describe(rect)));
+    // The frame lies over exactly the cells whose buckets reach into the range.
+    for (int t = 0; t < map.torqueCount(); ++t) {
+        const QRectF cell = item.cellRect(t, 0);
+        const bool framed = rect.left() < cell.right() && rect.right() > cell.left();
+        const bool reached = lm->torqueLower(t) < torque && lm->torqueUpper(t) > -torque;
+        QVERIFY2(framed == reached, qPrintable(QStringLiteral("torque cell %1: framed %2").arg(t).arg(framed)));
+    }
+    for (int n = 0; n < map.speedCount(); ++n) {
+        const QRectF cell = item.cellRect(0, n);
+        const bool framed = rect.top() < cell.bottom() && rect.bottom() > cell.top();
+        const bool reached = lm->speedLower(n) < speed && lm->speedUpper(n) > -speed;
+        QVERIFY2(framed == reached, qPrintable(QStringLiteral("speed cell %1: framed %2").arg(n).arg(framed)));
+    }
+}
+
+void TestHeatMapLimit::oddAxesGiveNormalisedRangesInTheGrid_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<double>("torque");
+    QTest::addColumn<double>("speed");
+    QTest::addColumn<bool>("torqueScale");  // drive range shown
+    QTest::addColumn<bool>("speedScale");   // motor and gearbox ranges shown too
+    const QJsonObject plain = TestFixtures::loadMatrix(4, 3);
+    QJsonObject negative = plain;
+    negative.insert(QStringLiteral("t-reference"), -264.4);
+    QTest::newRow("negative torque reference") << negative << 0.4 * kTorqueEnd << 0.4 * kSpeedEnd << true << true;
+    QTest::newRow("zero-width ranges") << plain << 0.0 << 0.0 << true << true;
+    QTest::newRow("torque limits descending above 0")
+        << withArray(plain, "t-limits", {2.5, 1.25, 0.5, 0.25}) << 264.4 << 0.4 * kSpeedEnd << true << true;
+    QTest::newRow("torque limits descending through 0")
+        << withArray(plain, "t-limits", {2.5, 1.25, 0.0, -1.25}) << 264.4 << 0.4 * kSpeedEnd << false << true;
+    QTest::newRow("first torque bucket far below the axis")
+        << withArray(plain, "t-limits", {-10.0, 0.0, 1.25, 2.5}) << 3 * kTorqueEnd << 0.4 * kSpeedEnd << true << true;
+    QTest::newRow("speed limits descending above 0")
+        << withArray(plain, "n-limits", {750.0, 500.0, 100.0}) << 0.4 * kTorqueEnd << 400.0 << true << true;
+    QTest::newRow("speed limits descending through 0")
+        << withArray(plain, "n-limits", {750.0, 250.0, -250.0}) << 0.4 * kTorqueEnd << 400.0 << true << false;
+    QJsonObject tiny = withArray(plain, "t-limits", {-1.25, 0.0, 1.25, 5e-324});
+    tiny.insert(QStringLiteral("t-reference"), 1.0);
+    // Buckets of no width in floating point give the axis no scale.
+    QTest::newRow("last torque bound the smallest double") << tiny << 1.0 << 0.4 * kSpeedEnd << false << true;
+    QTest::newRow("last torque bound the smallest double, limit 0") << tiny << 0.0 << 0.0 << false << true;
+    QTest::newRow("torque limits of 1e308")
+        << withArray(plain, "t-limits", {-1e308, 0.0, 1e308, 1.7e308}) << 1e300 << 0.4 * kSpeedEnd << false << true;
+}
+
+void TestHeatMapLimit::oddAxesGiveNormalisedRangesInTheGrid()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(double, torque);
+    QFETCH(double, speed);
+    QFETCH(bool, torqueScale);
+    QFETCH(bool, speedScale);
+    const auto setUp = [&](HeatMapLimit &map) {
+        enableAll(map);
+        map.setDriveLimit(torque, 1, 4, 1, 1);
+        map.setMotorLimit(torque, speed);
+        map.setGearBoxLimit(torque / 2, speed / 2);
+    };
+    const auto lm = Matrix::create(document);
+    HeatMapLimit map(lm, Qt::blue);
+    setUp(map);
+    QCOMPARE(map.driveRangeShown(), torqueScale);
+    QCOMPARE(map.motorRangeShown(), torqueScale && speedScale);
+    QCOMPARE(map.gearBoxRangeShown(), torqueScale && speedScale);
+
+    // The ranges in Nm and min⁻¹ run upwards and stay on the axes, however they are ordered.
+    const int t = map.torqueCount();
+    const int n = map.speedCount();
+    const double torqueLow = std::min(lm->torqueLower(0), lm->torqueUpper(t - 1));
+    const double torqueHigh = std::max(lm->torqueLower(0), lm->torqueUpper(t - 1));
+    const double speedLow = std::min(lm->speedLower(0), lm->speedUpper(n - 1));
+    const double speedHigh = std::max(lm->speedLower(0), lm->speedUpper(n - 1));
+    if (std::isfinite(torqueLow) && std::isfinite(torqueHigh)) {
+        for (const auto &range : {map.driveTorqueRange(), map.motorTorqueRange(), map.gearBoxTorqueRange()})
+            QVERIFY2(normalisedWithin(range, torqueLow, torqueHigh),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(range.first).arg(range.second)));
+    }
+    for (const auto &range : {map.motorSpeedRange(), map.gearBoxSpeedRange()})
+        QVERIFY2(normalisedWithin(range, speedLow, speedHigh),
+                 qPrintable(QStringLiteral("(%1, %2)").arg(range.first).arg(range.second)));
+    // In cell units they run upwards within the cells.
+    for (const auto &range : {map.driveTorqueIndexRange(), map.motorTorqueIndexRange(), map.gearBoxTorqueIndexRange()})
+        QVERIFY2(normalisedWithin(range, 0.0, t),
+                 qPrintable(QStringLiteral("torque (%1, %2)").arg(range.first).arg(range.second)));
+    for (const auto &range : {map.driveSpeedIndexRange(), map.motorSpeedIndexRange(), map.gearBoxSpeedIndexRange()})
+        QVERIFY2(normalisedWithin(range, 0.0, n),
+                 qPrintable(QStringLiteral("speed (%1, %2)").arg(range.first).arg(range.second)));
+
+    HeatMapLimitUI item(&map);
+    item.setLayoutScale(1.0);
+    render(item);
+    QCOMPARE(item.overlays().size(), (torqueScale ? 1 : 0) + (torqueScale && speedScale ? 2 : 0));
+    for (const LimitOverlayItem &overlay : item.overlays())
+        QVERIFY2(onTheGrid(item, overlay.rect), qPrintable(overlay.label + QLatin1Char(' ') + describe(overlay.rect)));
+
+    // The sign of the torque reference is no direction: the ranges are those of its magnitude.
+    if (document.value(QStringLiteral("t-reference")).toDouble() < 0) {
+        QJsonObject positive = document;
+        positive.insert(QStringLiteral("t-reference"), -document.value(QStringLiteral("t-reference")).toDouble());
+        HeatMapLimit twin(Matrix::create(positive), Qt::blue);
+        setUp(twin);
+        COMPARE_RANGE(map.motorTorqueIndexRange(), twin.motorTorqueIndexRange());
+        COMPARE_RANGE(map.driveTorqueIndexRange(), twin.driveTorqueIndexRange());
+        COMPARE_RANGE(map.motorTorqueRange(), twin.motorTorqueRange());
+        QVERIFY(map.motorTorqueIndexRange().second > map.motorTorqueIndexRange().first);
+    }
 }
 
 QTEST_MAIN(TestHeatMapLimit)
