@@ -11,13 +11,16 @@
 #include "systemranges/lmlimitsettings.h"
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
+#include "systemranges/rangefigures.h"
 #include "testfixtures.h"
 #include "widgets/elidedcombobox.h"
 #include "widgets/limitedtextedit.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -25,6 +28,7 @@
 #include <QStandardItemModel>
 #include <QtTest>
 #include <cmath>
+#include <limits>
 
 using CatalogTest::Axis;
 using Matrix = QSharedPointer<LoadMatrixJson>;
@@ -52,6 +56,12 @@ private slots:
     void readingBadSections_data();
     void readingBadSections();
     void longDescriptionIsCut();
+    void oversizedAndRaggedMatricesMarkOnlyTheirGrid_data();
+    void oversizedAndRaggedMatricesMarkOnlyTheirGrid();
+    void markingFollowsTheBucketsOfTheLimit_data();
+    void markingFollowsTheBucketsOfTheLimit();
+    void markingAndShareOutsideAgreeWithTheFrame_data();
+    void markingAndShareOutsideAgreeWithTheFrame();
 
     void viewFollowsTheModel();
     void viewCheckBoxes();
@@ -114,6 +124,112 @@ void onlyManualDrive(LoadMatrixLimits &model, double torque)
     s->setCustomMotorCurrent(1.0);
     s->setCustomDriveCurrent(torque / 4.0);
     model.updateLimits(model.selectorIndex());
+}
+
+// All three ranges of the selected slot switched on with manual values, in Nm and min⁻¹ on
+// the output side (i = 4 from the fixture).
+void manualRanges(LoadMatrixLimits &model, double driveTorque, double motorTorque, double motorSpeed,
+                  double gearBoxTorque, double gearBoxSpeed, bool drive = true, bool motor = true,
+                  bool gearBox = true)
+{
+    onlyManualDrive(model, driveTorque);
+    LmLimitSettings *s = model.selectedSettings();
+    s->setCustomMotorTorque1(motorTorque / 4.0);
+    s->setCustomMotorCurrent(motorTorque / 4.0);  // K_M stays 1 Nm/A
+    s->setCustomMotorSpeed1(motorSpeed * 4.0);
+    s->setCustomGearBoxTorque2(gearBoxTorque);
+    s->setCustomGearBoxSpeed1(gearBoxSpeed * 4.0);
+    s->setDriveLimitEnable(drive);
+    s->setMotorLimitEnable(motor);
+    s->setGearBoxLimitEnable(gearBox);
+    model.updateLimits(model.selectorIndex());
+}
+
+// The fixture's axes end at 2.5 × 264.4 Nm and 750 min⁻¹.
+const double kTorqueEnd = 2.5 * 264.4;
+const double kSpeedEnd = 750.0;
+
+QJsonObject withCounts(QJsonObject o, double t, double n)
+{
+    o.insert("t-bucket-count", t);
+    o.insert("n-bucket-count", n);
+    return o;
+}
+
+QJsonObject withArray(QJsonObject o, const char *key, const QJsonArray &values)
+{
+    o.insert(QLatin1String(key), values);
+    return o;
+}
+
+// 35 rows of 3 to 24 cells, one of them no array, on axes of 40 and 30 buckets; both counts
+// 2e9.
+QJsonObject raggedMatrix()
+{
+    QJsonObject o = TestFixtures::loadMatrix(40, 30);
+    const QJsonArray rows = o.value("load-matrix").toArray();
+    QJsonArray ragged;
+    for (int i = 0; i < 35; ++i) {
+        QJsonArray row = rows.at(i).toArray();
+        while (row.size() > 3 + (i * 7) % 28)
+            row.removeLast();
+        ragged.append(row);
+    }
+    ragged[5] = QStringLiteral("no row");
+    o.insert("load-matrix", ragged);
+    return withCounts(o, 2e9, 2e9);
+}
+
+// Every mark of the mark array set.
+QJsonObject allMarks()
+{
+    QJsonArray grid;
+    for (int t = 0; t < HeatMapLimit::kMaxTorqueBuckets; ++t) {
+        QJsonArray row;
+        for (int n = 0; n < HeatMapLimit::kMaxSpeedBuckets; ++n)
+            row.append(true);
+        grid.append(row);
+    }
+    return QJsonObject{{"m_checkedArray", grid}};
+}
+
+// Every row names a cell of the t × n grid, with that cell's figures.
+bool rowsOnTheGrid(const QSignalSpy &spy, const LoadMatrixJson &lm, int t, int n)
+{
+    for (const QList<QVariant> &args : spy) {
+        const size_t torque = args.at(1).value<size_t>();
+        const size_t speed = args.at(2).value<size_t>();
+        if (torque >= size_t(t) || speed >= size_t(n))
+            return false;
+        if (args.size() > 3
+            && (args.at(3).toDouble() != lm.torqueAverage(int(torque)) || args.at(4).toDouble() != lm.speedAverage(int(speed))
+                || args.at(5).toDouble() != lm.cellSeconds(int(torque), int(speed))))
+            return false;
+    }
+    return true;
+}
+
+// Marks only on the t × n grid.
+bool marksOnTheGrid(const HeatMapLimit &map, int t, int n)
+{
+    for (int i = 0; i < HeatMapLimit::kMaxTorqueBuckets; ++i) {
+        for (int j = 0; j < HeatMapLimit::kMaxSpeedBuckets; ++j) {
+            if (map.isChecked(i, j) && (i >= t || j >= n))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The share of the run time in the marked cells.
+double markedShare(const HeatMapLimit &map, const LoadMatrixJson &lm)
+{
+    double marked = 0.0;
+    for (int t = 0; t < map.torqueCount(); ++t) {
+        for (int n = 0; n < map.speedCount(); ++n)
+            marked += map.isChecked(t, n) ? lm.cellSeconds(t, n) : 0.0;
+    }
+    return marked / lm.totalSeconds();
 }
 
 } // namespace
@@ -553,6 +669,190 @@ void TestLoadMatrixLimits::viewSplittersMoveTogether()
     QCOMPARE(view.pageSplitter(2)->sizes(), view.pageSplitter(3)->sizes());
     // The tab fits a window of 1000 × 650.
     QVERIFY2(view.minimumSizeHint().width() <= 1000, qPrintable(QString::number(view.minimumSizeHint().width())));
+}
+
+// --- Matrices beyond the mark array, odd axes ------------------------------------------------
+
+void TestLoadMatrixLimits::oversizedAndRaggedMatricesMarkOnlyTheirGrid_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<int>("torqueCells");
+    QTest::addColumn<int>("speedCells");
+    QTest::newRow("40 x 30") << TestFixtures::loadMatrix(40, 30) << 31 << 21;
+    QTest::newRow("64 x 48, counts 2e9") << withCounts(TestFixtures::loadMatrix(64, 48), 2e9, 2e9) << 31 << 21;
+    QTest::newRow("ragged rows, counts 2e9") << raggedMatrix() << 31 << 21;
+    QTest::newRow("3 x 4, counts 2e9") << withCounts(TestFixtures::loadMatrix(3, 4), 2e9, 2e9) << 3 << 4;
+}
+
+void TestLoadMatrixLimits::oversizedAndRaggedMatricesMarkOnlyTheirGrid()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(int, torqueCells);
+    QFETCH(int, speedCells);
+    Fixture f;
+    const auto lm = Matrix::create(document);
+    f.model.setLoadMatrix(0, lm);
+    const HeatMapLimit &map = *f.model.heatMap(0);
+    QCOMPARE(map.torqueCount(), torqueCells);
+    QCOMPARE(map.speedCount(), speedCells);
+    QSignalSpy added(&f.model, &LoadMatrixLimits::addCheckedViewRow);
+    QSignalSpy removed(&f.model, &LoadMatrixLimits::removeCheckedViewRow);
+
+    // Narrow ranges: most of the grid lies outside. (A matrix whose counts disagree with
+    // its arrays gives no gear ratio: its ranges have no width.)
+    manualRanges(f.model, 0.2 * kTorqueEnd, 0.3 * kTorqueEnd, 0.3 * kSpeedEnd, 0.25 * kTorqueEnd, 0.2 * kSpeedEnd);
+    QVERIFY(map.driveRangeShown() && map.motorRangeShown() && map.gearBoxRangeShown());
+    f.model.markOutOfBounds();
+    QVERIFY(!added.isEmpty());
+    QCOMPARE(added.count(), markCount(map));
+    QVERIFY(rowsOnTheGrid(added, *lm, torqueCells, speedCells));
+    QVERIFY(marksOnTheGrid(map, torqueCells, speedCells));
+
+    // Clicks reach the far corner and nothing beyond it.
+    added.clear();
+    const bool cornerMarked = map.isChecked(torqueCells - 1, speedCells - 1);
+    f.model.handleCellClick(size_t(torqueCells - 1), size_t(speedCells - 1));
+    QCOMPARE(map.isChecked(torqueCells - 1, speedCells - 1), !cornerMarked);
+    const size_t huge = std::numeric_limits<size_t>::max();
+    const QList<std::pair<size_t, size_t>> beyond{{size_t(torqueCells), 0},  {0, size_t(speedCells)},
+                                                  {31, 20},                  {30, 21},
+                                                  {huge, 0},                 {0, huge},
+                                                  {size_t(2000000000), 3}};
+    for (const auto &[t, n] : beyond)
+        f.model.handleCellClick(t, n);
+    QCOMPARE(added.count() + removed.count(), 1);
+    QVERIFY(rowsOnTheGrid(added, *lm, torqueCells, speedCells));
+    QVERIFY(rowsOnTheGrid(removed, *lm, torqueCells, speedCells));
+
+    // Mirrored, and every mark of the array read from a project: rows only for the grid.
+    added.clear();
+    removed.clear();
+    lm->setMirrored(true);
+    f.model.refreshMirrored(0);
+    QVERIFY(rowsOnTheGrid(added, *lm, torqueCells, speedCells));
+    QVERIFY(rowsOnTheGrid(removed, *lm, torqueCells, speedCells));
+    QVERIFY(marksOnTheGrid(map, torqueCells, speedCells));
+    added.clear();
+    f.model.fromJson(QJsonObject{{"m_pLmLimitHeatMap", QJsonArray{allMarks()}}});
+    QCOMPARE(added.count(), torqueCells * speedCells);
+    QVERIFY(rowsOnTheGrid(added, *lm, torqueCells, speedCells));
+
+    // Reset takes every row of the grid away and clears its marks.
+    removed.clear();
+    f.model.resetMarked();
+    QCOMPARE(removed.count(), torqueCells * speedCells);
+    QVERIFY(rowsOnTheGrid(removed, *lm, torqueCells, speedCells));
+    for (int t = 0; t < torqueCells; ++t) {
+        for (int n = 0; n < speedCells; ++n)
+            QVERIFY(!map.isChecked(t, n));
+    }
+    const QJsonArray stored =
+        f.model.toJson().value("m_pLmLimitHeatMap").toArray().at(0).toObject().value("m_checkedArray").toArray();
+    QCOMPARE(stored.size(), 31);
+    QCOMPARE(stored.at(30).toArray().size(), 21);
+}
+
+void TestLoadMatrixLimits::markingFollowsTheBucketsOfTheLimit_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<double>("share");  // of the torque axis end; no range ends on a bucket edge
+    QTest::newRow("31 x 21, 0.33") << TestFixtures::loadMatrix(31, 21) << 0.33;
+    QTest::newRow("40 x 30, 0.33") << TestFixtures::loadMatrix(40, 30) << 0.33;
+    QTest::newRow("40 x 30, 0.71") << TestFixtures::loadMatrix(40, 30) << 0.71;
+    QTest::newRow("40 x 30, 0.93: past the cells shown") << TestFixtures::loadMatrix(40, 30) << 0.93;
+    QTest::newRow("40 x 30, 1.5: past the axis") << TestFixtures::loadMatrix(40, 30) << 1.5;
+    QTest::newRow("64 x 48, 0.71") << TestFixtures::loadMatrix(64, 48) << 0.71;
+}
+
+void TestLoadMatrixLimits::markingFollowsTheBucketsOfTheLimit()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(double, share);
+    Fixture f;
+    const auto lm = Matrix::create(document);
+    f.model.setLoadMatrix(0, lm);
+    const double limit = share * kTorqueEnd;
+    onlyManualDrive(f.model, limit);
+    const HeatMapLimit &map = *f.model.heatMap(0);
+    QVERIFY(map.driveRangeShown());
+    f.model.markOutOfBounds();
+    // A cell is marked when its bucket lies wholly outside the limit.
+    const auto outside = [&](int t) { return !(lm->torqueLower(t) < limit && lm->torqueUpper(t) > -limit); };
+    for (int t = 0; t < map.torqueCount(); ++t) {
+        for (int n = 0; n < map.speedCount(); ++n)
+            QVERIFY2(map.isChecked(t, n) == outside(t), qPrintable(QStringLiteral("cell %1/%2").arg(t).arg(n)));
+    }
+    // The share outside counts the buckets beyond the cells shown as well: those of the
+    // torque axis when they lie outside the limit, never those of the speed axis.
+    double time = 0.0;
+    for (int t = 0; t < lm->effectiveTCount(); ++t) {
+        for (int n = 0; n < lm->effectiveNCount(); ++n)
+            time += outside(t) ? lm->cellSeconds(t, n) : 0.0;
+    }
+    const QList<RangeFigures::Share> shares = RangeFigures::outsideShares(map);
+    QCOMPARE(shares.size(), 1);
+    QVERIFY2(std::fabs(shares.first().share - time / lm->totalSeconds()) < 1e-12,
+             qPrintable(QStringLiteral("%1, expected %2").arg(shares.first().share).arg(time / lm->totalSeconds())));
+}
+
+void TestLoadMatrixLimits::markingAndShareOutsideAgreeWithTheFrame_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::addColumn<double>("torque");
+    QTest::addColumn<double>("speed");
+    const QJsonObject plain = TestFixtures::loadMatrix(4, 3);
+    QJsonObject negative = plain;
+    negative.insert("t-reference", -264.4);
+    QTest::newRow("negative torque reference") << negative << 0.4 * kTorqueEnd << 0.4 * kSpeedEnd;
+    QTest::newRow("zero-width range, even count") << plain << 0.0 << 0.0;
+    QTest::newRow("zero-width range, odd count") << TestFixtures::loadMatrix(31, 21) << 0.0 << 0.0;
+    QTest::newRow("torque limits descending above 0")
+        << withArray(plain, "t-limits", {2.5, 1.25, 0.5, 0.25}) << 264.4 << 0.4 * kSpeedEnd;
+    QTest::newRow("first torque bucket far below the axis")
+        << withArray(plain, "t-limits", {-10.0, 0.0, 1.25, 2.5}) << 3 * kTorqueEnd << 0.4 * kSpeedEnd;
+    QTest::newRow("speed limits descending above 0")
+        << withArray(plain, "n-limits", {750.0, 500.0, 100.0}) << 0.4 * kTorqueEnd << 400.0;
+    QTest::newRow("ranges beyond both axes") << plain << 9 * kTorqueEnd << 9 * kSpeedEnd;
+}
+
+void TestLoadMatrixLimits::markingAndShareOutsideAgreeWithTheFrame()
+{
+    QFETCH(QJsonObject, document);
+    QFETCH(double, torque);
+    QFETCH(double, speed);
+    Fixture f;
+    const auto lm = Matrix::create(document);
+    f.model.setLoadMatrix(0, lm);
+    manualRanges(f.model, torque, torque, speed, torque, speed, false, true, false);
+    HeatMapLimit &map = *f.model.heatMap(0);
+    QVERIFY(map.motorRangeShown());
+    f.model.markOutOfBounds();
+
+    HeatMapLimitUI item(&map);
+    item.setLayoutScale(1.0);
+    QImage image(item.boundingRect().size().toSize() + QSize(1, 1), QImage::Format_RGB32);
+    QPainter painter(&image);
+    item.paint(&painter, nullptr, nullptr);
+    QCOMPARE(item.overlays().size(), 1);
+    const QRectF frame = item.overlays().first().rect;
+    const QRectF grid = item.geometry().grid.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    QVERIFY(frame.width() >= 0.0 && frame.height() >= 0.0);
+    QVERIFY(grid.contains(frame.topLeft()) && grid.contains(frame.bottomRight()));
+    // A cell with time is marked when the frame does not reach into it.
+    for (int t = 0; t < map.torqueCount(); ++t) {
+        for (int n = 0; n < map.speedCount(); ++n) {
+            const QRectF cell = item.cellRect(t, n);
+            const bool framed = frame.left() < cell.right() && frame.right() > cell.left() && frame.top() < cell.bottom()
+                && frame.bottom() > cell.top();
+            QVERIFY2(map.isChecked(t, n) == (!framed && lm->cellSeconds(t, n) > 0.0),
+                     qPrintable(QStringLiteral("cell %1/%2").arg(t).arg(n)));
+        }
+    }
+    // The share outside is the share of the marked cells.
+    const QList<RangeFigures::Share> shares = RangeFigures::outsideShares(map);
+    QCOMPARE(shares.size(), 1);
+    QVERIFY2(std::fabs(shares.first().share - markedShare(map, *lm)) < 1e-12,
+             qPrintable(QStringLiteral("%1, marked %2").arg(shares.first().share).arg(markedShare(map, *lm))));
 }
 
 QTEST_MAIN(TestLoadMatrixLimits)
