@@ -1,5 +1,8 @@
 #include "catalogtestsupport.h"
+#include "comparison/numericsortproxymodel.h"
+#include "comparison/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
+#include "heatmap/heatmaplimitui.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "project/kelvane.h"
 #include "project/projectdocument.h"
@@ -8,10 +11,14 @@
 #include "scriptedprompt.h"
 #include "systemranges/lmlimitsettings.h"
 #include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixlimitsui.h"
 #include "testfixtures.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -32,6 +39,7 @@ private slots:
     void gearRatioConfirmedWhileOpeningMarksModified();
     void mirroringMirrorsTheMarks();
     void languageChangeReachesTheTab();
+    void oversizedAndRaggedMatricesOpenIntoTheTab();
 
 private:
     QString writeProject(const QString &name, const QJsonObject &document);
@@ -189,6 +197,150 @@ void TestRangesProject::languageChangeReachesTheTab()
     QSignalSpy retranslate(k.loadMatrixLimits(), &LoadMatrixLimits::updateUI);
     k.changeLanguage(QStringLiteral("en"));
     QCOMPARE(retranslate.count(), 1);
+}
+
+namespace {
+
+QJsonObject withCounts(QJsonObject o, double t, double n)
+{
+    o.insert("t-bucket-count", t);
+    o.insert("n-bucket-count", n);
+    return o;
+}
+
+// 35 rows of 3 to 24 cells, one of them no array, on axes of 40 and 30 buckets.
+QJsonObject raggedMatrix()
+{
+    QJsonObject o = TestFixtures::loadMatrix(40, 30);
+    const QJsonArray rows = o.value("load-matrix").toArray();
+    QJsonArray ragged;
+    for (int i = 0; i < 35; ++i) {
+        QJsonArray row = rows.at(i).toArray();
+        while (row.size() > 3 + (i * 7) % 28)
+            row.removeLast();
+        ragged.append(row);
+    }
+    ragged[5] = QStringLiteral("no row");
+    o.insert("load-matrix", ragged);
+    return o;
+}
+
+// Every mark of the 31 × 21 mark array set.
+QJsonObject allMarks()
+{
+    QJsonArray grid;
+    for (int t = 0; t < 31; ++t) {
+        QJsonArray row;
+        for (int n = 0; n < 21; ++n)
+            row.append(true);
+        grid.append(row);
+    }
+    return QJsonObject{{"m_checkedArray", grid}};
+}
+
+} // namespace
+
+// Matrices read from a project are not validated again: the tab takes them as they come,
+// with a section that marks every cell of the mark array.
+void TestRangesProject::oversizedAndRaggedMatricesOpenIntoTheTab()
+{
+    const QJsonArray matrices{TestFixtures::loadMatrix(40, 30), withCounts(raggedMatrix(), 2e9, 2e9),
+                              withCounts(TestFixtures::loadMatrix(3, 4), 2e9, 2e9),
+                              [] {
+                                  QJsonObject o = TestFixtures::loadMatrix(4, 3);
+                                  o.insert("t-limits", QJsonArray{2.5, 1.25, 0.5, 0.25});
+                                  o.insert("t-reference", -264.4);
+                                  return o;
+                              }()};
+    const QJsonObject section{{"m_pLmLimitHeatMap", QJsonArray{allMarks(), allMarks(), allMarks(), allMarks()}},
+                              {"m_pLmSelector", 1}};
+    const QJsonObject document{{"id", "KelvaneProject"},
+                               {"version", "V 1.1"},
+                               {"m_pLmJson", matrices},
+                               {"m_pLmLimit", section}};
+    const QString path = writeProject(QStringLiteral("oversized.kvn"), document);
+    const int torqueCells[] = {31, 31, 3, 4};
+    const int speedCells[] = {21, 21, 4, 3};
+
+    ScriptedPrompt prompt;
+    Kelvane k;
+    k.initialize();
+    k.openProject(path);
+    LoadMatrixLimits *limits = k.loadMatrixLimits();
+    QCOMPARE(limits->selectorIndex(), size_t(1));
+    // A view built after the project was read lists every marked cell of each grid, and
+    // only those.
+    LoadMatrixLimitsUI view(limits);
+    for (size_t slot = 0; slot < 4; ++slot) {
+        const HeatMapLimit *map = limits->heatMap(slot);
+        QVERIFY(map);
+        QCOMPARE(map->torqueCount(), torqueCells[slot]);
+        QCOMPARE(map->speedCount(), speedCells[slot]);
+        const SingleValueSelectionView *table = view.table(slot);
+        QCOMPARE(table->rowCount(), torqueCells[slot] * speedCells[slot]);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QStandardItemModel *model = table->model();
+            QVERIFY(model->item(row, 0)->data(NumericSortProxyModel::RawValueRole).toULongLong()
+                    < qulonglong(torqueCells[slot]));
+            QVERIFY(model->item(row, 1)->data(NumericSortProxyModel::RawValueRole).toULongLong()
+                    < qulonglong(speedCells[slot]));
+        }
+    }
+
+    for (size_t slot = 0; slot < 4; ++slot) {
+        limits->setLmSelectorIndex(slot);
+        const int t = torqueCells[slot];
+        const int n = speedCells[slot];
+        limits->resetMarked();
+        QCOMPARE(view.table(slot)->rowCount(), 0);
+        LmLimitSettings *s = limits->selectedSettings();
+        s->setDriveLimitId(LmLimitSettings::kManualId);
+        s->setMotorLimitId(LmLimitSettings::kManualId);
+        s->setCustomMotorTorque1(40);
+        s->setCustomMotorCurrent(40);
+        s->setCustomMotorSpeed1(1200);
+        s->setCustomDriveCurrent(60);
+        s->setCustomGearBoxTorque2(150);
+        s->setCustomGearBoxSpeed1(800);
+        s->setDriveLimitEnable(true);
+        s->setMotorLimitEnable(true);
+        s->setGearBoxLimitEnable(true);
+        limits->updateLimits(slot);
+        limits->markOutOfBounds();
+        QVERIFY(view.table(slot)->rowCount() <= t * n);
+
+        // The item of the slot draws its grid and frames and hits its far corner.
+        HeatMapLimitUI *item = view.heatMapItem(slot);
+        QVERIFY(item);
+        item->setLayoutScale(1.0);
+        QImage image(item->boundingRect().size().toSize() + QSize(1, 1), QImage::Format_RGB32);
+        QPainter painter(&image);
+        item->paint(&painter, nullptr, nullptr);
+        painter.end();
+        const QRectF grid = item->geometry().grid.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+        for (const LimitOverlayItem &overlay : item->overlays())
+            QVERIFY2(grid.contains(overlay.rect.topLeft()) && grid.contains(overlay.rect.bottomRight()),
+                     qPrintable(QStringLiteral("slot %1, %2").arg(slot).arg(overlay.label)));
+        const auto far = item->cellAt(item->cellRect(t - 1, n - 1).center());
+        QVERIFY(far);
+        QCOMPARE(*far, std::make_pair(t - 1, n - 1));
+        QVERIFY(!item->cellAt(item->cellRect(t, n - 1).center()));
+        const int before = view.table(slot)->rowCount();
+        emit item->cellClicked(size_t(t - 1), size_t(n - 1));
+        emit item->cellClicked(size_t(t), size_t(n - 1));
+        QCOMPARE(std::abs(view.table(slot)->rowCount() - before), 1);
+    }
+
+    // The documents and the mark arrays are kept as they came.
+    const QJsonObject saved = k.toJson();
+    QCOMPARE(saved.value("m_pLmJson").toArray().at(1).toObject().value("t-bucket-count").toDouble(), 2e9);
+    const QJsonArray heatMaps = saved.value("m_pLmLimit").toObject().value("m_pLmLimitHeatMap").toArray();
+    QCOMPARE(heatMaps.size(), 4);
+    for (const QJsonValue &heatMap : heatMaps) {
+        const QJsonArray marks = heatMap.toObject().value("m_checkedArray").toArray();
+        QCOMPARE(marks.size(), 31);
+        QCOMPARE(marks.at(30).toArray().size(), 21);
+    }
 }
 
 QTEST_MAIN(TestRangesProject)
