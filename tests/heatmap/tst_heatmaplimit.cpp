@@ -104,7 +104,8 @@ QJsonObject withRowLengths(QJsonObject o, const std::function<int(int)> &length)
 // 2e9.
 QJsonObject raggedMatrix()
 {
-    QJsonObject o = withRowLengths(TestFixtures::loadMatrix(40, 30), [](int i) { return i < 35 ? 3 + (i * 7) % 28 : 0; });
+    QJsonObject o =
+        withRowLengths(TestFixtures::loadMatrix(40, 30), [](int i) { return i < 35 ? 3 + (i * 7) % 28 : 0; });
     QJsonArray rows = o.value(QStringLiteral("load-matrix")).toArray();
     while (rows.size() > 35)
         rows.removeLast();

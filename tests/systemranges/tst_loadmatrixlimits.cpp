@@ -202,7 +202,8 @@ bool rowsOnTheGrid(const QSignalSpy &spy, const LoadMatrixJson &lm, int t, int n
         if (torque >= size_t(t) || speed >= size_t(n))
             return false;
         if (args.size() > 3
-            && (args.at(3).toDouble() != lm.torqueAverage(int(torque)) || args.at(4).toDouble() != lm.speedAverage(int(speed))
+            && (args.at(3).toDouble() != lm.torqueAverage(int(torque))
+                || args.at(4).toDouble() != lm.speedAverage(int(speed))
                 || args.at(5).toDouble() != lm.cellSeconds(int(torque), int(speed))))
             return false;
     }
@@ -842,8 +843,8 @@ void TestLoadMatrixLimits::markingAndShareOutsideAgreeWithTheFrame()
     for (int t = 0; t < map.torqueCount(); ++t) {
         for (int n = 0; n < map.speedCount(); ++n) {
             const QRectF cell = item.cellRect(t, n);
-            const bool framed = frame.left() < cell.right() && frame.right() > cell.left() && frame.top() < cell.bottom()
-                && frame.bottom() > cell.top();
+            const bool framed = frame.left() < cell.right() && frame.right() > cell.left()
+                && frame.top() < cell.bottom() && frame.bottom() > cell.top();
             QVERIFY2(map.isChecked(t, n) == (!framed && lm->cellSeconds(t, n) > 0.0),
                      qPrintable(QStringLiteral("cell %1/%2").arg(t).arg(n)));
         }
