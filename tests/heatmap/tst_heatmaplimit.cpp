@@ -41,6 +41,9 @@ private slots:
     void oddAxesGiveNormalisedRangesInTheGrid();
 };
 
+using TestFixtures::raggedLoadMatrix;
+using TestFixtures::withCounts;
+
 namespace {
 
 Matrix matrix(int t, int n, double cellStep = 1e6)
@@ -78,13 +81,6 @@ QImage render(HeatMapLimitUI &item)
 }
 
 // Matrices as a project may bring them, unvalidated.
-QJsonObject withCounts(QJsonObject o, double t, double n)
-{
-    o.insert(QStringLiteral("t-bucket-count"), t);
-    o.insert(QStringLiteral("n-bucket-count"), n);
-    return o;
-}
-
 // Rows of a t × n matrix cut to `length(i)` cells each.
 QJsonObject withRowLengths(QJsonObject o, const std::function<int(int)> &length)
 {
@@ -98,20 +94,6 @@ QJsonObject withRowLengths(QJsonObject o, const std::function<int(int)> &length)
     }
     o.insert(QStringLiteral("load-matrix"), cut);
     return o;
-}
-
-// 35 rows of 3 to 24 cells, one of them no array, on axes of 40 and 30 buckets; both counts
-// 2e9.
-QJsonObject raggedMatrix()
-{
-    QJsonObject o =
-        withRowLengths(TestFixtures::loadMatrix(40, 30), [](int i) { return i < 35 ? 3 + (i * 7) % 28 : 0; });
-    QJsonArray rows = o.value(QStringLiteral("load-matrix")).toArray();
-    while (rows.size() > 35)
-        rows.removeLast();
-    rows[5] = QStringLiteral("no row");
-    o.insert(QStringLiteral("load-matrix"), rows);
-    return withCounts(o, 2e9, 2e9);
 }
 
 QJsonObject withArray(QJsonObject o, const char *key, const QJsonArray &values)
@@ -392,7 +374,7 @@ void TestHeatMapLimit::matricesBeyondTheMarkArrayStayInTheGrid_data()
     QTest::addColumn<int>("ranges");  // drawn
     QTest::newRow("40 x 30") << TestFixtures::loadMatrix(40, 30) << 31 << 21 << 3;
     QTest::newRow("64 x 48, counts 2e9") << withCounts(TestFixtures::loadMatrix(64, 48), 2e9, 2e9) << 31 << 21 << 3;
-    QTest::newRow("ragged rows, counts 2e9") << raggedMatrix() << 31 << 21 << 3;
+    QTest::newRow("ragged rows, counts 2e9") << withCounts(raggedLoadMatrix(), 2e9, 2e9) << 31 << 21 << 3;
     QTest::newRow("3 x 4, counts 2e9") << withCounts(TestFixtures::loadMatrix(3, 4), 2e9, 2e9) << 3 << 4 << 3;
     // Counts that cut an axis short of its positive half leave it without a scale.
     QTest::newRow("40 x 30, counts 5 and 2") << withCounts(TestFixtures::loadMatrix(40, 30), 5, 2) << 5 << 2 << 0;

@@ -60,6 +60,29 @@ QJsonObject loadMatrix(int t, int n, double cellStep)
     return o;
 }
 
+QJsonObject withCounts(QJsonObject matrix, double t, double n)
+{
+    matrix.insert(QStringLiteral("t-bucket-count"), t);
+    matrix.insert(QStringLiteral("n-bucket-count"), n);
+    return matrix;
+}
+
+QJsonObject raggedLoadMatrix()
+{
+    QJsonObject o = loadMatrix(40, 30);
+    const QJsonArray rows = o.value(QStringLiteral("load-matrix")).toArray();
+    QJsonArray ragged;
+    for (int i = 0; i < 35; ++i) {
+        QJsonArray row = rows.at(i).toArray();
+        while (row.size() > 3 + (i * 7) % 28)
+            row.removeLast();
+        ragged.append(row);
+    }
+    ragged[5] = QStringLiteral("no row");
+    o.insert(QStringLiteral("load-matrix"), ragged);
+    return o;
+}
+
 bool saveProjectAs(const QString &path, const QJsonObject &object)
 {
     ScriptedPrompt prompt;

@@ -70,6 +70,9 @@ private slots:
     void viewSplittersMoveTogether();
 };
 
+using TestFixtures::raggedLoadMatrix;
+using TestFixtures::withCounts;
+
 namespace {
 
 // A 31 × 21 matrix of the fixture's symmetric axes; every cell holds time.
@@ -149,35 +152,10 @@ void manualRanges(LoadMatrixLimits &model, double driveTorque, double motorTorqu
 const double kTorqueEnd = 2.5 * 264.4;
 const double kSpeedEnd = 750.0;
 
-QJsonObject withCounts(QJsonObject o, double t, double n)
-{
-    o.insert("t-bucket-count", t);
-    o.insert("n-bucket-count", n);
-    return o;
-}
-
 QJsonObject withArray(QJsonObject o, const char *key, const QJsonArray &values)
 {
     o.insert(QLatin1String(key), values);
     return o;
-}
-
-// 35 rows of 3 to 24 cells, one of them no array, on axes of 40 and 30 buckets; both counts
-// 2e9.
-QJsonObject raggedMatrix()
-{
-    QJsonObject o = TestFixtures::loadMatrix(40, 30);
-    const QJsonArray rows = o.value("load-matrix").toArray();
-    QJsonArray ragged;
-    for (int i = 0; i < 35; ++i) {
-        QJsonArray row = rows.at(i).toArray();
-        while (row.size() > 3 + (i * 7) % 28)
-            row.removeLast();
-        ragged.append(row);
-    }
-    ragged[5] = QStringLiteral("no row");
-    o.insert("load-matrix", ragged);
-    return withCounts(o, 2e9, 2e9);
 }
 
 // Every mark of the mark array set.
@@ -681,7 +659,7 @@ void TestLoadMatrixLimits::oversizedAndRaggedMatricesMarkOnlyTheirGrid_data()
     QTest::addColumn<int>("speedCells");
     QTest::newRow("40 x 30") << TestFixtures::loadMatrix(40, 30) << 31 << 21;
     QTest::newRow("64 x 48, counts 2e9") << withCounts(TestFixtures::loadMatrix(64, 48), 2e9, 2e9) << 31 << 21;
-    QTest::newRow("ragged rows, counts 2e9") << raggedMatrix() << 31 << 21;
+    QTest::newRow("ragged rows, counts 2e9") << withCounts(raggedLoadMatrix(), 2e9, 2e9) << 31 << 21;
     QTest::newRow("3 x 4, counts 2e9") << withCounts(TestFixtures::loadMatrix(3, 4), 2e9, 2e9) << 3 << 4;
 }
 

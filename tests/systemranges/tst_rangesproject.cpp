@@ -199,31 +199,10 @@ void TestRangesProject::languageChangeReachesTheTab()
     QCOMPARE(retranslate.count(), 1);
 }
 
+using TestFixtures::raggedLoadMatrix;
+using TestFixtures::withCounts;
+
 namespace {
-
-QJsonObject withCounts(QJsonObject o, double t, double n)
-{
-    o.insert("t-bucket-count", t);
-    o.insert("n-bucket-count", n);
-    return o;
-}
-
-// 35 rows of 3 to 24 cells, one of them no array, on axes of 40 and 30 buckets.
-QJsonObject raggedMatrix()
-{
-    QJsonObject o = TestFixtures::loadMatrix(40, 30);
-    const QJsonArray rows = o.value("load-matrix").toArray();
-    QJsonArray ragged;
-    for (int i = 0; i < 35; ++i) {
-        QJsonArray row = rows.at(i).toArray();
-        while (row.size() > 3 + (i * 7) % 28)
-            row.removeLast();
-        ragged.append(row);
-    }
-    ragged[5] = QStringLiteral("no row");
-    o.insert("load-matrix", ragged);
-    return o;
-}
 
 // Every mark of the 31 × 21 mark array set.
 QJsonObject allMarks()
@@ -244,7 +223,7 @@ QJsonObject allMarks()
 // with a section that marks every cell of the mark array.
 void TestRangesProject::oversizedAndRaggedMatricesOpenIntoTheTab()
 {
-    const QJsonArray matrices{TestFixtures::loadMatrix(40, 30), withCounts(raggedMatrix(), 2e9, 2e9),
+    const QJsonArray matrices{TestFixtures::loadMatrix(40, 30), withCounts(raggedLoadMatrix(), 2e9, 2e9),
                               withCounts(TestFixtures::loadMatrix(3, 4), 2e9, 2e9),
                               [] {
                                   QJsonObject o = TestFixtures::loadMatrix(4, 3);
