@@ -55,16 +55,6 @@ QJsonArray bools(std::initializer_list<bool> values)
     return array;
 }
 
-QStringList signalNames(const QList<QSignalSpy *> &spies, const QStringList &names)
-{
-    QStringList fired;
-    for (qsizetype i = 0; i < spies.size(); ++i) {
-        for (qsizetype k = 0; k < spies[i]->size(); ++k)
-            fired.append(names[i]);
-    }
-    return fired;
-}
-
 } // namespace
 
 class TestViewer3DModels : public QObject
