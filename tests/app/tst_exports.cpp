@@ -1,3 +1,5 @@
+#include "shellwindow.h"
+
 #include "app/kelvaneui.h"
 #include "app/loadmatrixmenuui.h"
 #include "app/mainwindow.h"
@@ -27,21 +29,12 @@
 
 namespace {
 
-struct Window
+struct Window : ShellWindow
 {
     Window()
     {
-        controller = std::make_unique<Kelvane>();
-        ui = new KelvaneUI(controller.get());
-        window.reset(ui->mainWindow());
-        controller->initialize();
         ui->restoreGeometryAndShow();
         controller->openSampleProject(":/ressources/Samples/de/Sample system ranges.kvn");
-    }
-    ~Window()
-    {
-        window.reset();
-        controller.reset();
     }
     LoadMatrixLimitsUI *limits() const { return qobject_cast<LoadMatrixLimitsUI *>(ui->page(KelvaneUI::LimitsTab)); }
     LoadMatrixComparisonUI *comparison() const
@@ -58,10 +51,6 @@ struct Window
         }
         return nullptr;
     }
-
-    std::unique_ptr<Kelvane> controller;
-    std::unique_ptr<MainWindow> window;
-    KelvaneUI *ui = nullptr;
 };
 
 const QString kCopy = QStringLiteral("Bild kopieren");

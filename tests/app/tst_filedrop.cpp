@@ -1,3 +1,5 @@
+#include "shellwindow.h"
+
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
 #include "loadmatrix/loadmatrixjson.h"
@@ -24,27 +26,14 @@
 
 namespace {
 
-struct Window
+struct Window : ShellWindow
 {
     Window()
     {
-        controller = std::make_unique<Kelvane>();
-        ui = new KelvaneUI(controller.get());
-        window.reset(ui->mainWindow());
-        controller->initialize();
         ui->restoreGeometryAndShow();
-    }
-    ~Window()
-    {
-        window.reset();
-        controller.reset();
     }
     LoadBarUI *bar() const { return ui->findChild<LoadBarUI *>(); }
     TitleDescriptionUI *projectPage() const { return ui->findChild<TitleDescriptionUI *>(); }
-
-    std::unique_ptr<Kelvane> controller;
-    std::unique_ptr<MainWindow> window;
-    KelvaneUI *ui = nullptr;
 };
 
 std::unique_ptr<QMimeData> filesData(const QStringList &paths)

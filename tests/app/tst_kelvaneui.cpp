@@ -1,3 +1,5 @@
+#include "shellwindow.h"
+
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
 #include "app/menubarui.h"
@@ -43,20 +45,8 @@
 namespace {
 
 // The controller with its main window, shown, as after start-up.
-struct Window
+struct Window : ShellWindow
 {
-    Window()
-    {
-        controller = std::make_unique<Kelvane>();
-        ui = new KelvaneUI(controller.get());
-        window.reset(ui->mainWindow());
-        controller->initialize();
-    }
-    ~Window()
-    {
-        window.reset();  // the views go before the controller
-        controller.reset();
-    }
     void show()
     {
         ui->restoreGeometryAndShow();
@@ -66,10 +56,6 @@ struct Window
     QTabWidget *tabs() const { return ui->tabWidget(); }
     QString caption(int i) const { return tabs()->tabText(i); }
     QAction *fileItem(int i) const { return ui->menuBar()->fileMenu()->actions().at(i); }
-
-    std::unique_ptr<Kelvane> controller;
-    std::unique_ptr<MainWindow> window;
-    KelvaneUI *ui = nullptr;
 };
 
 QString samplePath(const char *lang, const char *name)
