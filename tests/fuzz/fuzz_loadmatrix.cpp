@@ -177,12 +177,6 @@ void feedModels(const QSharedPointer<LoadMatrixJson> &lm, const QSharedPointer<L
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    FuzzSupport::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzSupport::setUp();
