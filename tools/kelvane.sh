@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # One-step set-up on Debian 12: installs what is missing, builds, then starts Kelvane
 # ("run"), runs the whole test suite headless ("test") or fuzzes the readers of outside
-# files for a given time ("fuzz DURATION [JOBS] [NAME...]", see tools/fuzz.sh).
+# files for a given time ("fuzz DURATION [JOBS] [NAME...]", see tools/fuzz.sh). KELVANE_JOBS
+# caps the parallel build and test jobs (default: the number of cores).
 set -euo pipefail
 
 mode=${1:-run}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${KELVANE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 packages=(
     build-essential cmake ninja-build pkg-config python3

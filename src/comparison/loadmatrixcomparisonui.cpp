@@ -3,7 +3,7 @@
 #include "common/filenames.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
-#include "comparisonselectionview.h"
+#include "widgets/comparisonselectionview.h"
 #include "heatmap/heatmapcomparison.h"
 #include "heatmap/heatmapcomparisonui.h"
 #include "heatmap/heatmapview.h"

@@ -1,6 +1,6 @@
 #include "heatmaplimitui.h"
 
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/singlevalueselectionview.h"
 #include "common/numberformat.h"
 #include "common/unitformat.h"
 #include "common/utilities.h"

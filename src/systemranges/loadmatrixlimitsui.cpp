@@ -3,7 +3,7 @@
 #include "common/filenames.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
 #include "heatmap/heatmaplimitui.h"
 #include "heatmap/heatmapview.h"

@@ -5,7 +5,7 @@
 #include "app/mainwindow.h"
 #include "app/menubarui.h"
 #include "comparison/loadmatrixcomparisonui.h"
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
 #include "heatmap/heatmaplimitui.h"
 #include "heatmap/heatmapview.h"

@@ -3,7 +3,7 @@
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
 #include "app/menubarui.h"
-#include "comparison/comparisonselectionview.h"
+#include "widgets/comparisonselectionview.h"
 #include "comparison/loadmatrixcomparisonui.h"
 #include "common/versiontext.h"
 #include "loadmatrix/loadmatrixjson.h"

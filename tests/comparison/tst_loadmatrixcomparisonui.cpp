@@ -1,5 +1,5 @@
 #include "common/utilities.h"
-#include "comparison/comparisonselectionview.h"
+#include "widgets/comparisonselectionview.h"
 #include "comparison/loadmatrixcomparison.h"
 #include "comparison/loadmatrixcomparisonui.h"
 #include "heatmap/heatmapcomparison.h"

@@ -1,6 +1,6 @@
 #include "catalogtestsupport.h"
 #include "common/utilities.h"
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
 #include "heatmap/heatmaplimitui.h"
 #include "heatmap/heatmapview.h"

@@ -1,6 +1,6 @@
 #include "catalogtestsupport.h"
-#include "comparison/numericsortproxymodel.h"
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/numericsortproxymodel.h"
+#include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
 #include "heatmap/heatmaplimitui.h"
 #include "loadmatrix/loadmatrixjson.h"

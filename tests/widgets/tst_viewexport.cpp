@@ -1,4 +1,4 @@
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
 #include "heatmap/heatmaplimitui.h"
 #include "heatmap/heatmapview.h"

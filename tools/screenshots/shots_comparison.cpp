@@ -5,7 +5,7 @@
 
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
-#include "comparison/comparisonselectionview.h"
+#include "widgets/comparisonselectionview.h"
 #include "comparison/loadmatrixcomparison.h"
 #include "comparison/loadmatrixcomparisonui.h"
 #include "heatmap/heatmapcomparison.h"

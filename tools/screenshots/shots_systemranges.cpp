@@ -8,7 +8,7 @@
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
 
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/singlevalueselectionview.h"
 
 #include <QPushButton>
 #include <QTableView>

@@ -1,6 +1,6 @@
-#include "comparison/comparisonselectionview.h"
-#include "comparison/numericsortproxymodel.h"
-#include "comparison/singlevalueselectionview.h"
+#include "widgets/comparisonselectionview.h"
+#include "widgets/numericsortproxymodel.h"
+#include "widgets/singlevalueselectionview.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
