@@ -97,6 +97,8 @@ bool LoadMatrixJson::isValid() const
         return false;
     const double t = tCountValue.toDouble();
     const double n = nCountValue.toDouble();
+    if (t > kMaxBucketCount || n > kMaxBucketCount)
+        return false;
     const QJsonArray tAverage = m_json.value(QStringLiteral("t-average")).toArray();
     const QJsonArray tLimits = m_json.value(QStringLiteral("t-limits")).toArray();
     const QJsonArray nAverage = m_json.value(QStringLiteral("n-average")).toArray();
@@ -126,6 +128,28 @@ bool LoadMatrixJson::isValid() const
     return true;
 }
 
+void LoadMatrixJson::effectiveCounts(const QJsonObject &json, int &torqueCount, int &speedCount)
+{
+    const int t = countValue(json, "t-bucket-count");
+    const int n = countValue(json, "n-bucket-count");
+    auto length = [&json](const char *key) { return json.value(QLatin1String(key)).toArray().size(); };
+    const QJsonArray matrix = json.value(QStringLiteral("load-matrix")).toArray();
+    const qsizetype rows = qMin<qsizetype>(matrix.size(), t);
+    qsizetype longestRow = 0;
+    for (qsizetype i = 0; i < rows; ++i)
+        longestRow = qMax(longestRow, qMin<qsizetype>(matrix.at(i).toArray().size(), n));
+    torqueCount = int(std::min({qsizetype(t), length("t-limits"), length("t-average"), rows}));
+    speedCount = int(std::min({qsizetype(n), length("n-limits"), length("n-average"), longestRow}));
+}
+
+bool LoadMatrixJson::exceedsGridBound(const QJsonObject &json)
+{
+    int t = 0;
+    int n = 0;
+    effectiveCounts(json, t, n);
+    return t > kMaxBucketCount || n > kMaxBucketCount;
+}
+
 void LoadMatrixJson::rebuildCells()
 {
     m_tCount = countValue(m_json, "t-bucket-count");
@@ -140,7 +164,6 @@ void LoadMatrixJson::rebuildCells()
     const QJsonArray matrix = m_json.value(QStringLiteral("load-matrix")).toArray();
     const int rows = int(qMin<qsizetype>(matrix.size(), m_tCount));
     m_cells.resize(size_t(rows));
-    size_t longestRow = 0;
     for (int i = 0; i < rows; ++i) {
         const QJsonArray row = matrix.at(i).toArray();
         const int columns = int(qMin<qsizetype>(row.size(), m_nCount));
@@ -148,11 +171,8 @@ void LoadMatrixJson::rebuildCells()
         cells.resize(size_t(columns));
         for (int j = 0; j < columns; ++j)
             cells[size_t(j)] = row.at(j).toDouble(0.0) / kMicrosecondsPerSecond;
-        longestRow = qMax(longestRow, cells.size());
     }
-
-    m_effectiveTCount = int(std::min({size_t(m_tCount), m_tLimits.size(), m_tAverage.size(), m_cells.size()}));
-    m_effectiveNCount = int(std::min({size_t(m_nCount), m_nLimits.size(), m_nAverage.size(), longestRow}));
+    effectiveCounts(m_json, m_effectiveTCount, m_effectiveNCount);
 }
 
 double LoadMatrixJson::storedCellSeconds(int torqueIndex, int speedIndex) const

@@ -82,6 +82,15 @@ public:
 
     // Largest cell a valid matrix may hold: 100 years of 365 days, in microseconds.
     static constexpr double kMaxCellMicroseconds = 3.1536e15;
+    // Most torque and most speed buckets a matrix may have. Drives write 31 x 21; every
+    // view stays responsive up to this grid, and larger matrices are refused.
+    static constexpr int kMaxBucketCount = 255;
+
+    // The counts effectiveTCount()/effectiveNCount() would give for `json`, found without
+    // building the matrix.
+    static void effectiveCounts(const QJsonObject &json, int &torqueCount, int &speedCount);
+    // The effective grid of `json` has more buckets on an axis than kMaxBucketCount.
+    static bool exceedsGridBound(const QJsonObject &json);
 
 signals:
     void dataChanged();

@@ -1,8 +1,10 @@
 #include "projectdocument.h"
 
 #include "common/boundedinflate.h"
+#include "loadmatrix/loadmatrixjson.h"
 #include "platform/projectfilelock.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QtDebug>
@@ -51,7 +53,14 @@ QJsonObject ProjectDocument::decode(const QByteArray &container, const QString &
         qWarning() << "Failed to decompress data from file:" << path;
         return QJsonObject();
     }
-    return parseObject(text, path);
+    const QJsonObject document = parseObject(text, path);
+    for (const QJsonValue &matrix : document.value(QStringLiteral("m_pLmJson")).toArray()) {
+        if (LoadMatrixJson::exceedsGridBound(matrix.toObject())) {
+            qWarning() << "Load matrix with more buckets than allowed in file:" << path;
+            return QJsonObject();
+        }
+    }
+    return document;
 }
 
 QJsonObject ProjectDocument::parseObject(const QByteArray &text, const QString &path)

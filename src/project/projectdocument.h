@@ -29,7 +29,8 @@ public:
 
     // Decompresses and parses. Logs "Failed to decompress data from file:",
     // "Failed to create JSON document from file:" or "JSON is not an object in file:"
-    // with `path` and returns an empty object on failure.
+    // with `path` and returns an empty object on failure. A document holding a load matrix
+    // of more buckets than a matrix may have is refused the same way (logged).
     static QJsonObject decode(const QByteArray &container, const QString &path);
 
     // Parses JSON text that must hold an object. Logs "Failed to create JSON document from

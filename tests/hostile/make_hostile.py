@@ -108,6 +108,15 @@ def dumps(obj):
     return json.dumps(obj, indent=2).encode()
 
 
+def compact(obj):
+    return json.dumps(obj, separators=(",", ":")).encode()
+
+
+MAX_BUCKETS = 255
+GRID_SIZES = [(MAX_BUCKETS, MAX_BUCKETS, "any"), (MAX_BUCKETS + 1, MAX_BUCKETS, "rejected"),
+              (MAX_BUCKETS, MAX_BUCKETS + 1, "rejected")]
+
+
 def structural_cuts(text, count):
     """Positions just after structural characters, spread over the text."""
     marks = [i + 1 for i, c in enumerate(text) if c in b'{}[],:"']
@@ -166,6 +175,9 @@ def load_matrix_cases(corpus):
     corpus.add("loadmatrix", "non-utf8-name", text, "rejected", filename=b"\xff\xfe-matrix.json")
     big = load_matrix(100, 100)
     corpus.add("loadmatrix", "large-grid.json", json.dumps(big, separators=(",", ":")).encode(), "any")
+    # The largest grid a matrix may have, and one bucket more on either axis.
+    for t, n, expect in GRID_SIZES:
+        corpus.add("loadmatrix", "grid-%dx%d.json" % (t, n), compact(load_matrix(t, n)), expect)
 
 
 # --- Projects and backups ------------------------------------------------------------------
@@ -217,6 +229,8 @@ def project_documents():
         matrices = [dict(m, **{"t-bucket-count": value, "n-bucket-count": value}) for m in base["m_pLmJson"]]
         yield "matrix-counts-%d" % value, dumps(dict(base, m_pLmJson=matrices)), "any"
     yield "eleven-matrices", dumps(dict(base, m_pLmJson=[load_matrix()] * 11)), "any"
+    for t, n, expect in GRID_SIZES:
+        yield "grid-%dx%d" % (t, n), compact(dict(base, m_pLmJson=[load_matrix(), load_matrix(t, n)])), expect
     yield "matrices-not-objects", dumps(dict(base, m_pLmJson=[1, "x", None, [], {}])), "any"
     yield "huge-texts", dumps(dict(base, m_pTitleDescription={"m_pTitle": "T" * 2_000_000,
                                                               "m_pDescription": "D" * 2_000_000})), "any"

@@ -39,6 +39,8 @@ private slots:
     void validation();
     void missingRequiredKey_data();
     void missingRequiredKey();
+    void gridBound_data();
+    void gridBound();
     void mirroring();
     void mirroredChangedOnlyOnChange();
     void bucketBounds();
@@ -121,6 +123,45 @@ void TestLoadMatrixJson::missingRequiredKey()
     LoadMatrixJson lm(o);
     QVERIFY(!lm.hasRequiredKeys());
     QVERIFY(!lm.isValid());
+}
+
+void TestLoadMatrixJson::gridBound_data()
+{
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("exceeds");
+
+    const int bound = LoadMatrixJson::kMaxBucketCount;
+    QTest::newRow("at the bound") << TestFixtures::loadMatrix(bound, bound, 1.0) << true << false;
+    QTest::newRow("one torque bucket more") << TestFixtures::loadMatrix(bound + 1, 3) << false << true;
+    QTest::newRow("one speed bucket more") << TestFixtures::loadMatrix(3, bound + 1) << false << true;
+    // Unvalidated documents count by what their data backs.
+    QTest::newRow("counts beyond the bound, small data")
+        << TestFixtures::withCounts(TestFixtures::loadMatrix(3, 4), 1e6, 1e6) << false << false;
+    QTest::newRow("long arrays, counts within the bound")
+        << TestFixtures::withCounts(TestFixtures::loadMatrix(3, bound + 1), 3, 4) << false << false;
+    QJsonObject longRow = TestFixtures::withCounts(TestFixtures::loadMatrix(bound + 1, bound + 1), bound + 1, 1e6);
+    QJsonArray rows = longRow.value("load-matrix").toArray();
+    rows.removeFirst();
+    longRow.insert("load-matrix", rows);  // 255 rows left, each 256 long
+    QTest::newRow("rows long beyond the bound") << longRow << false << true;
+}
+
+// Counts up to the bound are accepted; one bucket more on either axis is refused, and
+// documents that skip validation are measured by the grid they would show.
+void TestLoadMatrixJson::gridBound()
+{
+    QFETCH(QJsonObject, json);
+    QFETCH(bool, valid);
+    QFETCH(bool, exceeds);
+    const LoadMatrixJson lm(json);
+    QCOMPARE(lm.isValid(), valid);
+    QCOMPARE(LoadMatrixJson::exceedsGridBound(json), exceeds);
+    int t = 0;
+    int n = 0;
+    LoadMatrixJson::effectiveCounts(json, t, n);
+    QCOMPARE(t, lm.effectiveTCount());
+    QCOMPARE(n, lm.effectiveNCount());
 }
 
 void TestLoadMatrixJson::mirroring()

@@ -414,6 +414,13 @@ void TestKelvane::openErrors_data()
     QTest::newRow("a load matrix")
         << "lm.kvn" << ProjectDocument::encode(TestFixtures::loadMatrix())
         << "Die Datei %1 ist keine gültige Projektdatei (*.kvn).";
+    const int beyond = LoadMatrixJson::kMaxBucketCount + 1;
+    QTest::newRow("a matrix of more buckets than allowed")
+        << "large.kvn"
+        << ProjectDocument::encode(QJsonObject{
+               {"id", "KelvaneProject"},
+               {"m_pLmJson", QJsonArray{TestFixtures::loadMatrix(), TestFixtures::loadMatrix(3, beyond)}}})
+        << "Die Datei %1 ist keine gültige Projektdatei (*.kvn).";
 }
 
 void TestKelvane::openErrors()

@@ -1,5 +1,7 @@
+#include "loadmatrix/loadmatrixjson.h"
 #include "logcapture.h"
 #include "project/projectdocument.h"
+#include "testfixtures.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,8 +53,12 @@ void TestProjectDocument::containerLayout()
 
 void TestProjectDocument::roundTrip()
 {
-    const QJsonObject doc = sampleDocument();
+    QJsonObject doc = sampleDocument();
     QCOMPARE(ProjectDocument::decode(ProjectDocument::encode(doc), "x.kvn"), doc);
+    const int bound = LoadMatrixJson::kMaxBucketCount;
+    doc.insert("m_pLmJson", QJsonArray{TestFixtures::loadMatrix(bound, bound), QJsonObject(), 7});
+    QCOMPARE(ProjectDocument::decode(ProjectDocument::encode(doc), "x.kvn"), doc);
+    doc = sampleDocument();
     QCOMPARE(ProjectDocument::uncompress(ProjectDocument::encode(doc)),
              QJsonDocument(doc).toJson(QJsonDocument::Indented));
 }
@@ -93,6 +99,10 @@ void TestProjectDocument::decodeLogs_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("not JSON") << QByteArray("{ nope") << "Failed to create JSON document from file:";
     QTest::newRow("array") << QByteArray("[1, 2]") << "JSON is not an object in file:";
+    const int beyond = LoadMatrixJson::kMaxBucketCount + 1;
+    const QJsonObject large{{"id", "KelvaneProject"}, {"m_pLmJson", QJsonArray{TestFixtures::loadMatrix(beyond, 2)}}};
+    QTest::newRow("matrix beyond the grid bound")
+        << QJsonDocument(large).toJson() << "Load matrix with more buckets than allowed in file:";
 }
 
 void TestProjectDocument::decodeLogs()
