@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// Each share is the quotient of a cell and a total, both rounded, so two shares of the same
+// duty cycle can differ by a few units in the last place.
+constexpr double kShareNoiseUlps = 8.0;
 
 int columns(const RescaledMatrix &cells)
 {
@@ -50,6 +55,8 @@ void HeatMapComparison::update()
         return;
     m_rescaled1 = m_pRescaler->rescale(getLmJson());
     m_rescaled2 = m_pRescaler->rescale(m_pLmJson2);
+    m_total1 = getLmJson()->totalSeconds();
+    m_total2 = m_pLmJson2->totalSeconds();
 }
 
 void HeatMapComparison::refresh()
@@ -58,13 +65,11 @@ void HeatMapComparison::refresh()
     emit dataUpdated();
 }
 
-double HeatMapComparison::share(const RescaledMatrix &cells, const QSharedPointer<LoadMatrixJson> &matrix,
-                                int torqueIndex, int speedIndex)
+double HeatMapComparison::share(const RescaledMatrix &cells, double total, int torqueIndex, int speedIndex)
 {
-    if (!matrix || torqueIndex < 0 || speedIndex < 0 || size_t(torqueIndex) >= cells.size()
+    if (torqueIndex < 0 || speedIndex < 0 || size_t(torqueIndex) >= cells.size()
         || size_t(speedIndex) >= cells[size_t(torqueIndex)].size())
         return 0.0;
-    const double total = matrix->totalSeconds();
     if (!(total > 0.0))
         return 0.0;
     const double value = cells[size_t(torqueIndex)][size_t(speedIndex)] / total;
@@ -73,17 +78,21 @@ double HeatMapComparison::share(const RescaledMatrix &cells, const QSharedPointe
 
 double HeatMapComparison::share1(int torqueIndex, int speedIndex) const
 {
-    return share(m_rescaled1, getLmJson(), torqueIndex, speedIndex);
+    return share(m_rescaled1, m_total1, torqueIndex, speedIndex);
 }
 
 double HeatMapComparison::share2(int torqueIndex, int speedIndex) const
 {
-    return share(m_rescaled2, m_pLmJson2, torqueIndex, speedIndex);
+    return share(m_rescaled2, m_total2, torqueIndex, speedIndex);
 }
 
 double HeatMapComparison::difference(int torqueIndex, int speedIndex) const
 {
-    return share1(torqueIndex, speedIndex) - share2(torqueIndex, speedIndex);
+    const double a = share1(torqueIndex, speedIndex);
+    const double b = share2(torqueIndex, speedIndex);
+    const double noise = kShareNoiseUlps * std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+    const double d = a - b;
+    return std::fabs(d) <= noise ? 0.0 : d;
 }
 
 double HeatMapComparison::torqueAt(int torqueIndex) const

@@ -33,6 +33,8 @@ public:
 
     // Share of the cell in the first / second load matrix's total run time (a fraction; 0
     // when the total is not positive or the cell is off the grid), and their difference.
+    // A difference within a few units in the last place of the shares is the rounding of
+    // the divisions, not a difference of the duty cycles, and counts as 0.
     double share1(int torqueIndex, int speedIndex) const;
     double share2(int torqueIndex, int speedIndex) const;
     double difference(int torqueIndex, int speedIndex) const;
@@ -46,12 +48,13 @@ public:
     static QString legendTitle();
 
 private:
-    static double share(const RescaledMatrix &cells, const QSharedPointer<LoadMatrixJson> &matrix, int torqueIndex,
-                        int speedIndex);
+    static double share(const RescaledMatrix &cells, double total, int torqueIndex, int speedIndex);
 
     QSharedPointer<LoadMatrixJson> m_pLmJson2;
     QSharedPointer<Rescaler> m_pRescaler;
     QColor m_secondColor;
     RescaledMatrix m_rescaled1;
     RescaledMatrix m_rescaled2;
+    double m_total1 = 0.0;
+    double m_total2 = 0.0;
 };

@@ -195,15 +195,22 @@ double LoadMatrixJson::cellSeconds(int torqueIndex, int speedIndex) const
 }
 
 // Mirroring maps the grid onto itself, so the sum and the maximum over the stored cells
-// are those of the mirrored view as well.
+// are those of the mirrored view as well. The sum carries the rounding error of every
+// addition along (compensated summation): shares of two matrices with the same duty cycle
+// then agree to the last bits instead of drifting apart by the error of hundreds of
+// additions.
 double LoadMatrixJson::totalSeconds() const
 {
     double sum = 0.0;
+    double compensation = 0.0;
     for (const auto &row : m_cells) {
-        for (double cell : row)
-            sum += cell;
+        for (double cell : row) {
+            const double next = sum + cell;
+            compensation += std::fabs(sum) >= std::fabs(cell) ? (sum - next) + cell : (cell - next) + sum;
+            sum = next;
+        }
     }
-    return sum;
+    return std::isfinite(sum) ? sum + compensation : sum;
 }
 
 double LoadMatrixJson::maxCellSeconds() const

@@ -32,7 +32,8 @@ QJsonArray symmetricAxis(int count, double span, bool limits)
     return axis;
 }
 
-// t × n buckets over ±torqueSpan Nm and ±speedSpan min⁻¹; cell times in seconds.
+// t × n buckets over ±torqueSpan Nm and ±speedSpan min⁻¹; cell times in seconds, stored in
+// whole microseconds as a drive writes them.
 Matrix matrix(int t, int n, double torqueSpan, double speedSpan, const Seconds &seconds)
 {
     QJsonObject o = TestFixtures::loadMatrix(t, n);
@@ -43,7 +44,7 @@ Matrix matrix(int t, int n, double torqueSpan, double speedSpan, const Seconds &
     for (int i = 0; i < t; ++i) {
         QJsonArray row;
         for (int j = 0; j < n; ++j)
-            row.append(seconds(i, j) * 1e6);
+            row.append(std::round(seconds(i, j) * 1e6));
         rows.append(row);
     }
     o.insert(QStringLiteral("load-matrix"), rows);
@@ -85,6 +86,8 @@ class TestHeatMapComparison : public QObject
 private slots:
     void identicalMatricesDrawWhite();
     void sameDistributionLongerRunIsWhite();
+    void multipleOfTheSameDutyCycleIsWhite_data();
+    void multipleOfTheSameDutyCycleIsWhite();
     void largestDifferenceTakesTheSlotColour();
     void zeroRunTimeGivesZeroShares();
     void commonGridOfDifferentRanges_data();
@@ -132,6 +135,53 @@ void TestHeatMapComparison::sameDistributionLongerRunIsWhite()
     }
     HeatMapComparisonUI item(&data);
     QCOMPARE(cornerPixel(render(item), item, 2, 1), qRgb(255, 255, 255));
+}
+
+void TestHeatMapComparison::multipleOfTheSameDutyCycleIsWhite_data()
+{
+    QTest::addColumn<int>("factor");
+    QTest::addColumn<double>("extraMicroseconds");
+    QTest::addColumn<bool>("white");
+    QTest::newRow("three times") << 3 << 0.0 << true;
+    QTest::newRow("seven times") << 7 << 0.0 << true;
+    QTest::newRow("seven times, one cell a microsecond longer") << 7 << 1.0 << false;
+}
+
+// A machine that ran the same duty cycle several times as long: the shares agree up to the
+// rounding of the divisions, and the map must be as white as that of a matrix against
+// itself, without numbers in the cells and with a legend of zeros.
+void TestHeatMapComparison::multipleOfTheSameDutyCycleIsWhite()
+{
+    QFETCH(int, factor);
+    QFETCH(double, extraMicroseconds);
+    QFETCH(bool, white);
+    // Cell times of a few milliseconds to hours, in whole microseconds, no two alike.
+    const Seconds pattern = [](int t, int n) {
+        return double(((t * 131 + n * 71) % 997 + 1) * 104729 + t * 21 + n) * 1e-3;
+    };
+    const Seconds multiple = [&](int t, int n) {
+        return factor * pattern(t, n) + (t == 12 && n == 9 ? extraMicroseconds * 1e-6 : 0.0);
+    };
+    const Matrix base = matrix(31, 21, 100, 3000, pattern);
+    HeatMapComparison data(matrix(31, 21, 100, 3000, multiple), base, kFirst, kSecond);
+    HeatMapComparison itself(base, base, kFirst, kSecond);
+    int differing = 0;
+    for (int t = 0; t < 31; ++t) {
+        for (int n = 0; n < 21; ++n) {
+            QVERIFY(data.share1(t, n) > 0.0);
+            if (data.difference(t, n) != 0.0)
+                ++differing;
+        }
+    }
+    HeatMapComparisonUI item(&data);
+    HeatMapComparisonUI reference(&itself);
+    if (white) {
+        QCOMPARE(differing, 0);
+        QCOMPARE(render(item), render(reference));
+    } else {
+        QVERIFY(data.difference(12, 9) > 0.0);
+        QVERIFY(render(item) != render(reference));
+    }
 }
 
 void TestHeatMapComparison::largestDifferenceTakesTheSlotColour()
