@@ -81,16 +81,18 @@ void LoadMatrixComparison::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &l
         emit addLM(loadMatrixIndex);
     }
     m_pLmJson[loadMatrixIndex] = loadMatrix;
-    rebuildPairs();
+    rebuildPairs(loadMatrixIndex);
     if (follow)
         selectorsChanged();
 }
 
-void LoadMatrixComparison::rebuildPairs()
+void LoadMatrixComparison::rebuildPairs(size_t loadMatrixIndex)
 {
+    // Only the pairs of the slot: the others compare what they compared before and keep
+    // their marks.
     for (size_t i = 0; i < slotCount(); ++i) {
         for (size_t j = 0; j < slotCount(); ++j) {
-            if (i == j || !m_pLmJson[i] || !m_pLmJson[j])
+            if (i == j || (i != loadMatrixIndex && j != loadMatrixIndex) || !m_pLmJson[i] || !m_pLmJson[j])
                 continue;
             // The view lets go of the old heat map when it hears of the new one.
             HeatMapComparison *old = m_pHeatMaps[i][j];

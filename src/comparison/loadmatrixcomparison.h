@@ -47,7 +47,8 @@ public:
     void fromJson(const QJsonObject &object);
 
 public slots:
-    // A slot received or changed its load matrix: every pair is built anew, without marks.
+    // A slot received or changed its load matrix: the pairs of that slot are built anew,
+    // without marks; the other pairs keep theirs.
     void setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex);
     // The slot's mirroring changed: the marks of all its pairs are cleared.
     void updateMirrored(size_t loadMatrixIndex);
@@ -74,7 +75,7 @@ signals:
 
 private:
     bool isPair(size_t index1, size_t index2) const;
-    void rebuildPairs();
+    void rebuildPairs(size_t loadMatrixIndex);
     void clearPair(size_t index1, size_t index2);
     void announceRow(size_t index1, size_t index2, int torqueIndex, int speedIndex);
     void selectorsChanged();

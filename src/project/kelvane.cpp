@@ -274,6 +274,20 @@ bool Kelvane::acceptLoadMatrix(const LoadMatrixJson &candidate)
     return false;
 }
 
+bool Kelvane::confirmReplace(size_t loadMatrixIndex)
+{
+    if (loadMatrixIndex >= m_pLmJson.size() || !m_pLmJson[loadMatrixIndex] || !m_pLmComparison
+        || !m_pLmComparison->hasMarks(loadMatrixIndex))
+        return true;
+    const UserPrompt::Button answer = UserPrompt::ask(
+        UserPrompt::Icon::Warning, tr("Last-Matrix ersetzen", "MessageBox title"),
+        tr("Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich "
+           "gelöscht.\nLast-Matrix trotzdem ersetzen?",
+           "MessageBox text"),
+        UserPrompt::Ok | UserPrompt::Cancel, UserPrompt::Cancel);
+    return answer == UserPrompt::Ok;
+}
+
 bool Kelvane::askTitle(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &matrix)
 {
     UserPrompt::TitleRequest request;
@@ -322,7 +336,7 @@ void Kelvane::placeImportedLoadMatrices(size_t loadMatrixIndex, const QList<QJso
                 break;
         }
         const auto candidate = QSharedPointer<LoadMatrixJson>::create(files.at(f));
-        if (!acceptLoadMatrix(*candidate) || !askTitle(target, candidate))
+        if (!acceptLoadMatrix(*candidate) || !confirmReplace(target) || !askTitle(target, candidate))
             break;
         setLoadMatrix(target, files.at(f), QJsonObject());
     }
@@ -337,7 +351,7 @@ void Kelvane::openLoadMatrix(QString loadMatrixPath, size_t loadMatrixIndex)
     if (object.isEmpty())
         return;
     const auto candidate = QSharedPointer<LoadMatrixJson>::create(object);
-    if (!acceptLoadMatrix(*candidate) || !askTitle(loadMatrixIndex, candidate))
+    if (!acceptLoadMatrix(*candidate) || !confirmReplace(loadMatrixIndex) || !askTitle(loadMatrixIndex, candidate))
         return;
     setLoadMatrix(loadMatrixIndex, object, QJsonObject());
     updateModifiedState();

@@ -91,6 +91,9 @@ private:
     // A valid matrix, or false after telling the user that the file is none.
     bool acceptLoadMatrix(const LoadMatrixJson &candidate);
     bool askTitle(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &matrix);
+    // Before a new load matrix replaces the one in the slot: warns when the comparisons of
+    // the slot hold marks, which the new matrix clears; false when the user keeps them.
+    bool confirmReplace(size_t loadMatrixIndex);
     void loadProjectObject(const QJsonObject &object);
     void showNotFound(const QString &path);
     void takeSnapshot();

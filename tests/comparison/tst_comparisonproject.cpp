@@ -1,3 +1,4 @@
+#include "common/jsoncompare.h"
 #include "comparison/loadmatrixcomparison.h"
 #include "heatmap/heatmapcomparison.h"
 #include "loadmatrix/loadmatrixjson.h"
@@ -21,6 +22,8 @@ private slots:
     void sectionIsReadAfterTheMatrices();
     void marksAndDescriptionsAreChanges();
     void mirrorWarningKnowsTheMarks();
+    void importKeepsTheMarksOfOtherSlots_data();
+    void importKeepsTheMarksOfOtherSlots();
     void languageChangeReachesTheTab();
 
 private:
@@ -142,6 +145,78 @@ void TestComparisonProject::mirrorWarningKnowsTheMarks()
     prompt.settings.enqueue({false, false, QString(), QString()});
     k.editLoadMatrixSettings(1);
     QVERIFY(!prompt.settingsRequests.at(1).hasComparisonMarks);
+}
+
+using Pair = std::pair<int, int>;
+Q_DECLARE_METATYPE(QList<Pair>)
+
+void TestComparisonProject::importKeepsTheMarksOfOtherSlots_data()
+{
+    QTest::addColumn<QList<Pair>>("marked");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QList<Pair>>("kept");
+    const QList<Pair> marked{{0, 1}, {2, 0}};
+    QTest::newRow("empty slot, no question") << marked << 3 << int(UserPrompt::NoButton) << false << true << marked;
+    QTest::newRow("slot with marks, replaced")
+        << marked << 1 << int(UserPrompt::Ok) << true << true << QList<Pair>{{2, 0}};
+    QTest::newRow("slot with marks, cancelled") << marked << 1 << int(UserPrompt::Cancel) << true << false << marked;
+    QTest::newRow("slot without marks, no question")
+        << QList<Pair>{{0, 1}} << 2 << int(UserPrompt::NoButton) << false << true << QList<Pair>{{0, 1}};
+}
+
+// Three slots filled and some pairs marked; a load matrix is imported with the slot's
+// button. Only the pairs of that slot start afresh, and only after the user agreed.
+void TestComparisonProject::importKeepsTheMarksOfOtherSlots()
+{
+    QFETCH(QList<Pair>, marked);
+    QFETCH(int, slot);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    QFETCH(QList<Pair>, kept);
+    QJsonArray pairs;
+    for (int i = 0; i < 3; ++i) {
+        QJsonArray row;
+        for (int j = 0; j < 3; ++j)
+            row.append(marked.contains(Pair(i, j)) ? QJsonValue(pairMarks(i + 1, j)) : QJsonValue(0));
+        pairs.append(row);
+    }
+    Kelvane k;
+    k.initialize();
+    k.openProject(writeProject(QJsonObject{{"m_pLmComparisonHeatMap", pairs}}));
+    const QJsonObject before = k.loadMatrixComparison()->toJson();
+
+    const QString file = m_dir.filePath(QStringLiteral("new.json"));
+    QVERIFY(TestFixtures::writeJson(file, TestFixtures::loadMatrix(3, 4, 9e6)));
+    ScriptedPrompt prompt;
+    prompt.fileLists.enqueue({file});
+    if (answer != UserPrompt::NoButton)
+        prompt.buttons.enqueue(UserPrompt::Button(answer));
+    prompt.titles.enqueue({true, QStringLiteral("Neu"), QString()});
+    k.addFileLoadMatrix(size_t(slot));
+
+    QCOMPARE(prompt.messages.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(prompt.messages.at(0).title, QStringLiteral("Last-Matrix ersetzen"));
+        QCOMPARE(prompt.messages.at(0).icon, UserPrompt::Icon::Warning);
+        QCOMPARE(prompt.messages.at(0).defaultButton, UserPrompt::Cancel);
+    }
+    // The title is asked only for a matrix that goes in.
+    QCOMPARE(prompt.titleRequests.size(), replaced ? 1 : 0);
+    QVERIFY(k.loadMatrix(size_t(slot)));
+    QCOMPARE(k.loadMatrix(size_t(slot))->totalSeconds() == 9.0 * 78.0, replaced);
+    LoadMatrixComparison *comparison = k.loadMatrixComparison();
+    for (const Pair &p : marked) {
+        HeatMapComparison *heatMap = comparison->heatMap(size_t(p.first), size_t(p.second));
+        QCOMPARE(heatMap->isChecked(p.first + 1, p.second), kept.contains(p));
+    }
+    if (!replaced) {
+        QVERIFY(jsonEquals(comparison->toJson(), before));
+        QVERIFY(!k.isModified());
+    }
 }
 
 void TestComparisonProject::languageChangeReachesTheTab()

@@ -56,7 +56,8 @@ private slots:
     void clicksOutsideTheGridOrPairAreIgnored();
     void resetClearsTheSelectedPairOnly();
     void mirroringClearsThePairsOfTheSlot();
-    void newMatrixDropsAllMarks();
+    void newMatrixDropsOnlyTheMarksOfItsSlot_data();
+    void newMatrixDropsOnlyTheMarksOfItsSlot();
     void zeroRunTimeGivesZeroTableValues();
     void sectionRoundTrip();
     void sectionShape();
@@ -97,7 +98,8 @@ void TestLoadMatrixComparison::pairsForEveryOrderedCouple()
     fill(3);
     m_model->setLoadMatrix(matrix(), 4);  // beyond the slots
     QCOMPARE(announced.count(), 3);
-    QCOMPARE(pairsOf(added), (QList<Cell>{{0, 1}, {1, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}}));
+    // Each new slot builds its own pairs only.
+    QCOMPARE(pairsOf(added), (QList<Cell>{{0, 1}, {1, 0}, {0, 2}, {1, 2}, {2, 0}, {2, 1}}));
     for (size_t i = 0; i < 4; ++i) {
         for (size_t j = 0; j < 4; ++j)
             QCOMPARE(m_model->heatMap(i, j) != nullptr, i != j && i < 3 && j < 3);
@@ -241,17 +243,51 @@ void TestLoadMatrixComparison::mirroringClearsThePairsOfTheSlot()
     m_model->updateMirrored(7);
 }
 
-void TestLoadMatrixComparison::newMatrixDropsAllMarks()
+void TestLoadMatrixComparison::newMatrixDropsOnlyTheMarksOfItsSlot_data()
 {
-    fill(2);
-    m_model->setLmSelector2Index(1);
-    m_model->handleCellClick(1, 1, nullptr);
-    HeatMapComparison *before = m_model->heatMap(0, 1);
-    QVERIFY(before->hasMarks());
+    QTest::addColumn<size_t>("slot");
+    QTest::addColumn<QList<Cell>>("rebuilt");
+    QTest::addColumn<QList<Cell>>("kept");
+    // Slots 0 to 2 hold matrices, every pair a mark.
+    QTest::newRow("empty slot filled") << size_t(3) << QList<Cell>{{0, 3}, {1, 3}, {2, 3}, {3, 0}, {3, 1}, {3, 2}}
+                                       << QList<Cell>{{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
+    QTest::newRow("middle slot replaced") << size_t(1) << QList<Cell>{{0, 1}, {1, 0}, {1, 2}, {2, 1}}
+                                          << QList<Cell>{{0, 2}, {2, 0}};
+    QTest::newRow("first slot replaced") << size_t(0) << QList<Cell>{{0, 1}, {0, 2}, {1, 0}, {2, 0}}
+                                         << QList<Cell>{{1, 2}, {2, 1}};
+}
+
+void TestLoadMatrixComparison::newMatrixDropsOnlyTheMarksOfItsSlot()
+{
+    QFETCH(size_t, slot);
+    QFETCH(QList<Cell>, rebuilt);
+    QFETCH(QList<Cell>, kept);
+    fill(3);
+    const QList<Cell> pairs{{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
+    for (const Cell &p : pairs) {
+        m_model->setLmSelector1Index(int(p.first));
+        m_model->setLmSelector2Index(int(p.second));
+        m_model->handleCellClick(1, 2, nullptr);
+    }
+    QMap<Cell, HeatMapComparison *> before;
+    for (const Cell &p : kept)
+        before.insert(p, m_model->heatMap(p.first, p.second));
     QSignalSpy added(m_model, &LoadMatrixComparison::graphAdded);
-    m_model->setLoadMatrix(matrix(), 2);
-    QCOMPARE(added.count(), 6);
-    QVERIFY(!m_model->hasMarks(0));
+    QSignalSpy removed(m_model, &LoadMatrixComparison::removeCheckedViewRow);
+    m_model->setLoadMatrix(matrix(5e6), slot);
+    QCOMPARE(pairsOf(added), rebuilt);
+    for (const Cell &p : rebuilt)
+        QVERIFY(!m_model->heatMap(p.first, p.second)->hasMarks());
+    for (const Cell &p : kept) {
+        // The same heat map, still comparing the same matrices, with its mark.
+        QCOMPARE(m_model->heatMap(p.first, p.second), before.value(p));
+        QVERIFY(m_model->heatMap(p.first, p.second)->isChecked(1, 2));
+    }
+    QCOMPARE(removed.count(), 0);
+    const QJsonArray saved = m_model->toJson().value(QStringLiteral("m_pLmComparisonHeatMap")).toArray();
+    const QJsonObject oneMark{{QStringLiteral("m_checkedArray"), marks({{1, 2}})}};
+    for (const Cell &p : kept)
+        QCOMPARE(saved.at(qsizetype(p.first)).toArray().at(qsizetype(p.second)).toObject(), oneMark);
 }
 
 void TestLoadMatrixComparison::zeroRunTimeGivesZeroTableValues()

@@ -223,10 +223,15 @@ void TestLoadMatrixComparisonUI::projectSectionFillsTables()
     QCOMPARE(m_view->selector2()->currentIndex(), 0);
     QCOMPARE(m_view->leftStack()->currentIndex(), 4);
 
-    // A new matrix in any slot starts every pair anew.
+    // A matrix in a third slot adds its pairs and leaves the table of the others alone; a
+    // new matrix in slot 1 starts its pairs anew.
     m_model->setLoadMatrix(Matrix::create(TestFixtures::loadMatrix(5, 4)), 2);
-    QCOMPARE(m_view->selectionView(0, 1)->rowCount(), 0);
+    QCOMPARE(m_view->selectionView(0, 1)->rowCount(), 2);
     QVERIFY(m_view->heatMapItem(2, 0));
+    QCOMPARE(m_view->heatMapItem(0, 1)->comparison(), m_model->heatMap(0, 1));
+    m_model->setLoadMatrix(Matrix::create(TestFixtures::loadMatrix(5, 4)), 1);
+    QCOMPARE(m_view->selectionView(0, 1)->rowCount(), 0);
+    QCOMPARE(m_view->selectionView(1, 0)->rowCount(), 0);
     QCOMPARE(m_view->heatMapItem(0, 1)->comparison(), m_model->heatMap(0, 1));
 }
 

@@ -556,6 +556,18 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
             <comment>MessageBox text</comment>
             <translation>Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</translation>
         </message>
+        <message>
+            <source>Last-Matrix ersetzen</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrix ersetzen</translation>
+        </message>
+        <message>
+            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</source>
+            <comment>MessageBox text</comment>
+            <translation>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</translation>
+        </message>
     </context>
     <context>
         <name>KelvaneUI</name>

@@ -556,6 +556,18 @@ The file may have been moved, renamed or deleted, or the drive is not available.
             <comment>MessageBox text</comment>
             <translation>Do you want to remove the entry from the list of recently used projects?</translation>
         </message>
+        <message>
+            <source>Last-Matrix ersetzen</source>
+            <comment>MessageBox title</comment>
+            <translation>Replace load matrix</translation>
+        </message>
+        <message>
+            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</source>
+            <comment>MessageBox text</comment>
+            <translation>Replacing deletes all marked cells of this load matrix on the Comparison tab.
+Replace the load matrix anyway?</translation>
+        </message>
     </context>
     <context>
         <name>KelvaneUI</name>

@@ -556,6 +556,18 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
             <comment>MessageBox text</comment>
             <translation>Voulez-vous supprimer l'entrée de la liste des projets récents ?</translation>
         </message>
+        <message>
+            <source>Last-Matrix ersetzen</source>
+            <comment>MessageBox title</comment>
+            <translation>Remplacer la matrice de charge</translation>
+        </message>
+        <message>
+            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</source>
+            <comment>MessageBox text</comment>
+            <translation>Le remplacement supprime toutes les cellules marquées de cette matrice de charge dans l'onglet Comparaison.
+Remplacer quand même la matrice de charge ?</translation>
+        </message>
     </context>
     <context>
         <name>KelvaneUI</name>
