@@ -77,7 +77,7 @@ void LoadMatrixSettingsUI::accept()
     if (m_mirror->isChecked() != m_initialMirrored && m_hasComparisonMarks) {
         const UserPrompt::Button answer = UserPrompt::ask(
             UserPrompt::Icon::Warning, tr("Last-Matrix spiegeln", "MessageBox title"),
-            tr("Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich "
+            tr("Beim Spiegeln werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich "
                "gelöscht.\nLast-Matrix trotzdem spiegeln?",
                "MessageBox text"),
             UserPrompt::Ok | UserPrompt::Cancel, UserPrompt::Cancel);

@@ -863,10 +863,10 @@ Last-Matrix trotzdem ersetzen?</translation>
             <translation>Last-Matrix spiegeln</translation>
         </message>
         <message>
-            <source>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+            <source>Beim Spiegeln werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
 Last-Matrix trotzdem spiegeln?</source>
             <comment>MessageBox text</comment>
-            <translation>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+            <translation>Beim Spiegeln werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
 Last-Matrix trotzdem spiegeln?</translation>
         </message>
     </context>

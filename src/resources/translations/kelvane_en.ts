@@ -863,7 +863,7 @@ Replace the load matrix anyway?</translation>
             <translation>Mirror load matrix</translation>
         </message>
         <message>
-            <source>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+            <source>Beim Spiegeln werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
 Last-Matrix trotzdem spiegeln?</source>
             <comment>MessageBox text</comment>
             <translation>Mirroring deletes all marked cells of this load matrix on the Comparison tab.

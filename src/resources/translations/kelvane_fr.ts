@@ -863,7 +863,7 @@ Remplacer quand même la matrice de charge ?</translation>
             <translation>Symétrie de la matrice de charge</translation>
         </message>
         <message>
-            <source>Beim Spiegeln werden sämtliche markierte Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+            <source>Beim Spiegeln werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
 Last-Matrix trotzdem spiegeln?</source>
             <comment>MessageBox text</comment>
             <translation>La symétrie supprime toutes les cellules marquées de cette matrice de charge dans l'onglet Comparaison.
