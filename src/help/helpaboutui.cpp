@@ -24,14 +24,13 @@ helpaboutUI::helpaboutUI(QWidget *parent, const helpabout &texts)
     setWindowTitle(texts.windowTitle());
     setProperty("HelpId", QStringLiteral("InfoView"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(562, 400);
 
     m_link->setTextFormat(Qt::RichText);
     m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_link->setOpenExternalLinks(true);
     m_user->setTextFormat(Qt::RichText);
-    // The names are shown in full, however long.
-    m_user->setWordWrap(true);
+    // The names are shown in full on one line each (the system bounds their length); the
+    // box widens for them.
     m_user->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_logo->setPixmap(QPixmap(texts.logo()));
     m_logo->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -56,6 +55,8 @@ helpaboutUI::helpaboutUI(QWidget *parent, const helpabout &texts)
     m_description->setFrameShadow(QFrame::Sunken);
     m_description->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_description->setWordWrap(true);
+    // An empty description is no empty frame: the box ends below the names.
+    m_description->setVisible(!texts.description().isEmpty());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 9, 18, 9);
@@ -63,5 +64,7 @@ helpaboutUI::helpaboutUI(QWidget *parent, const helpabout &texts)
     layout->addLayout(top, 0);
     layout->addWidget(m_description, 1);
     layout->addWidget(m_buttons, 0);
+    // As large as its content, and not resizable: nothing in it would use more room.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }

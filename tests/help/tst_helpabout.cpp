@@ -42,6 +42,7 @@ private slots:
     void namesOfThisSystem();
     void labelsAreTranslated_data();
     void labelsAreTranslated();
+    void dialogLayout_data();
     void dialogLayout();
     void linkOpensTheWebSiteOutside();
     void menuEntryOpensTheDialog();
@@ -129,17 +130,26 @@ void TestHelpAbout::labelsAreTranslated()
     QCoreApplication::removeTranslator(&translator);
 }
 
+void TestHelpAbout::dialogLayout_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("computer");
+    QTest::newRow("short names") << QStringLiteral("anna") << QStringLiteral("ws-07");
+    QTest::newRow("long names") << QStringLiteral("maximilian.mustermann-schulze")
+                                << QStringLiteral("engineering-workstation-0042.plant.example");
+}
+
 void TestHelpAbout::dialogLayout()
 {
+    QFETCH(QString, user);
+    QFETCH(QString, computer);
     QWidget parent;
-    const helpabout texts(QStringLiteral("anna"), QStringLiteral("ws-07"));
+    const helpabout texts(user, computer);
     helpaboutUI dialog(&parent, texts);
     QCOMPARE(dialog.parentWidget(), &parent);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Info"));
     QCOMPARE(dialog.property("HelpId").toString(), QStringLiteral("InfoView"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(dialog.minimumSize(), QSize(562, 400));
-    QCOMPARE(dialog.maximumSize(), QSize(562, 400));
     QCOMPARE(dialog.headingLabel()->text(), texts.heading());
     QCOMPARE(dialog.versionLabel()->text(), texts.version());
     QCOMPARE(dialog.yearLabel()->text(), texts.yearLine());
@@ -150,8 +160,16 @@ void TestHelpAbout::dialogLayout()
     QCOMPARE(dialog.buttons()->standardButtons(), QDialogButtonBox::Close);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    // The description takes the remaining height, the rows above keep theirs.
-    QVERIFY(dialog.descriptionLabel()->height() > 150);
+    // As large as its content and no larger: no empty frame for the empty description,
+    // the buttons right below the names and the logo, the names whole.
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.descriptionLabel()->isHidden());
+    const int contentBottom =
+        std::max(dialog.userLabel()->geometry().bottom(), dialog.logoLabel()->geometry().bottom());
+    QVERIFY2(dialog.buttons()->y() - contentBottom <= 24, qPrintable(QString::number(dialog.buttons()->y() - contentBottom)));
+    QVERIFY(dialog.height() < 300);
+    QVERIFY(dialog.userLabel()->width() >= dialog.userLabel()->sizeHint().width());
+    QVERIFY(dialog.userLabel()->height() >= dialog.userLabel()->sizeHint().height());
     QVERIFY(dialog.logoLabel()->geometry().right() <= dialog.width() - 18);
     QVERIFY(dialog.logoLabel()->x() > dialog.userLabel()->geometry().right());
     dialog.buttons()->button(QDialogButtonBox::Close)->click();
