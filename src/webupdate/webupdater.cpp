@@ -50,6 +50,7 @@ public:
     std::unique_ptr<QTemporaryFile> m_downloadFile;
     FileAnalyzer *m_setup;
     WebUpdater::SetupResult m_setupResult = WebUpdater::SetupResult::None;
+    QDateTime m_lastSearch;
     bool m_startupHandlerConnected = false;
 };
 
@@ -127,6 +128,11 @@ WebUpdater::SetupResult WebUpdater::setupResult() const
     return d->m_setupResult;
 }
 
+QDateTime WebUpdater::lastSearchTime() const
+{
+    return d->m_lastSearch;
+}
+
 QObject *WebUpdater::openDialog() const
 {
     return d->m_dialog;
@@ -155,6 +161,7 @@ bool WebUpdater::refreshLatest(bool waitForDone)
     if (!started && d->m_latestDownload == download) {
         // Nothing was sent; no completion will come.
         d->m_latestDownload = nullptr;
+        d->m_lastSearch = QDateTime::currentDateTime();
         download->deleteLater();
         return false;
     }
@@ -185,6 +192,7 @@ void WebUpdaterPrivate::onLatestFinished()
     m_latestBuffer.clear();
     m_latestDownload = nullptr;
     download->deleteLater();
+    m_lastSearch = QDateTime::currentDateTime();
     emit q->refreshLatestFinished();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -53,6 +54,9 @@ public:
     const WebUpdateInformation *setupInformation() const;
     QString setupTargetPath() const;
     SetupResult setupResult() const;
+    // When the last search for "latest.dat" ended, found or failed (local time); invalid
+    // before the first one.
+    QDateTime lastSearchTime() const;
 
     // The update dialog on screen, if any; the dialog registers itself, so that no second
     // one opens.

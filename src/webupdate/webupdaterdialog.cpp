@@ -3,6 +3,7 @@
 #include "common/filenames.h"
 #include "common/unitformat.h"
 #include "common/userprompt.h"
+#include "help/helpbrowser.h"
 #include "help/helpsystem.h"
 #include "help/helpwidget.h"
 #include "platform/filemanager.h"
@@ -22,17 +23,30 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <memory>
 
 namespace {
 
 const char kReadOnlyStyle[] = "background-color:palette(button)";
 const QString kStartSettingKey = QStringLiteral("WebUpdateAtStart");
+// The dialog's width in average characters, and the most lines of release notes it makes
+// room for before they scroll.
+constexpr int kPreferredWidthInCharacters = 100;
+constexpr int kMostNotesLines = 28;
+// The items of the download frame's layout: the pages, the status line, the release notes
+// and the room below them.
+enum DownloadItem { PagesItem, StatusItem, NotesItem, RestItem };
 
 QSettings openSettings()
 {
@@ -137,7 +151,7 @@ WebUpdaterDialog::WebUpdaterDialog(QWidget *parent)
     if (!supported)
         m_searchUpdateAtStartCheckBox->setToolTip(
             tr("Version unterstützt keine Suche nach Aktualisierung beim Start", "Tooltip"));
-    resize(891, 845);
+    fitToContent();
 }
 
 WebUpdaterDialog::~WebUpdaterDialog()
@@ -157,6 +171,20 @@ void WebUpdaterDialog::showForStartupCheck()
     connect(qApp, &QCoreApplication::aboutToQuit, dialog, [dialog] { delete dialog; });
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->showNormal();
+}
+
+QString WebUpdaterDialog::searchTimeText(const QDateTime &time, const QDateTime &now, const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1Char('s'))) {
+        // Seconds, so that a search right after another shows that it ran.
+        const int minutes = format.lastIndexOf(QLatin1String("mm"));
+        if (minutes >= 0)
+            format.insert(minutes + 2, QLatin1String(":ss"));
+    }
+    if (time.date() == now.date())
+        return locale.toString(time.time(), format);
+    return locale.toString(time, locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ') + format);
 }
 
 QString WebUpdaterDialog::sizeText(quint32 bytes, const QLocale &locale)
@@ -206,27 +234,32 @@ void WebUpdaterDialog::build()
     currentLayout->setColumnStretch(1, 1);
     layout->addWidget(currentFrame);
 
-    auto *compareFrame = new QFrame(this);
-    compareFrame->setObjectName(QStringLiteral("compareFrame"));
-    compareFrame->setFrameShape(QFrame::Box);
-    compareFrame->setFrameShadow(QFrame::Sunken);
-    auto *compareLayout = new QHBoxLayout(compareFrame);
-    m_compareIconLabel = label(QStringLiteral("compareIconLabel"), compareFrame);
+    m_compareFrame = new QFrame(this);
+    m_compareFrame->setObjectName(QStringLiteral("compareFrame"));
+    m_compareFrame->setFrameShape(QFrame::Box);
+    m_compareFrame->setFrameShadow(QFrame::Sunken);
+    // Shown once there is a comparison to show.
+    m_compareFrame->hide();
+    auto *compareLayout = new QHBoxLayout(m_compareFrame);
+    m_compareIconLabel = label(QStringLiteral("compareIconLabel"), m_compareFrame);
     m_compareIconLabel->setFixedSize(48, 48);
-    m_compareTextLabel = label(QStringLiteral("compareTextLabel"), compareFrame);
+    m_compareTextLabel = label(QStringLiteral("compareTextLabel"), m_compareFrame);
     m_compareTextLabel->setWordWrap(true);
     QFont compareFont = m_compareTextLabel->font();
     compareFont.setBold(true);
     m_compareTextLabel->setFont(compareFont);
     compareLayout->addWidget(m_compareIconLabel);
     compareLayout->addWidget(m_compareTextLabel, 1);
-    layout->addWidget(compareFrame);
+    layout->addWidget(m_compareFrame);
 
     auto *buttonRow = new QHBoxLayout;
     m_updateButton = button(QStringLiteral("updateButton"), QStringLiteral(":/ressources/Repeat.png"), this);
     m_proxyButton = button(QStringLiteral("proxyButton"), QStringLiteral(":/ressources/ScopeSetting.png"), this);
     buttonRow->addWidget(m_updateButton);
     buttonRow->addWidget(m_proxyButton);
+    m_searchTimeLabel = label(QStringLiteral("searchTimeLabel"), this);
+    buttonRow->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * 2);
+    buttonRow->addWidget(m_searchTimeLabel);
     buttonRow->addStretch(1);
     layout->addLayout(buttonRow);
 
@@ -310,14 +343,21 @@ void WebUpdaterDialog::build()
     guidanceGrid->setRowStretch(3, 1);
     m_stateWidget->addWidget(m_guidancePage);
     m_stateWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The pages take the height of the one shown, not of the tallest.
+    connect(m_stateWidget, &QStackedWidget::currentChanged, this, &WebUpdaterDialog::fitCurrentPage);
+    fitCurrentPage();
 
     m_downloadHelpWidget = new HelpWidget(downloadFrame);
     m_downloadHelpWidget->setObjectName(QStringLiteral("downloadHelpWidget"));
     m_downloadHelpWidget->setMinimumHeight(120);
+    // Shown while there are release notes to show.
+    m_downloadHelpWidget->hide();
     downloadLayout->addWidget(m_stateWidget);
     // Below the pages, so that a wrapped text gets the height it needs.
     downloadLayout->addWidget(m_downloadStatusLabel);
-    downloadLayout->addWidget(m_downloadHelpWidget, 1);
+    downloadLayout->addWidget(m_downloadHelpWidget);
+    downloadLayout->addStretch();
+    downloadLayout->setStretch(RestItem, 1);
     layout->addWidget(downloadFrame, 1);
 
     auto *bottomRow = new QHBoxLayout;
@@ -360,6 +400,7 @@ void WebUpdaterDialog::retranslate()
         break;
     }
     setDownloadButtonRunning(m_updater->isSetupDownloadRunning());
+    showSearchTime();
     m_downloadStatusLabel->setText(m_showsResult ? failureText() : QString());
     m_downloadStatusLabel->setVisible(!m_downloadStatusLabel->text().isEmpty());
     if (m_stateWidget->currentWidget() == m_guidancePage) {
@@ -370,6 +411,14 @@ void WebUpdaterDialog::retranslate()
     } else {
         m_downloadHashLabel->setText(tr("Hash-Code", "Label"));
     }
+}
+
+void WebUpdaterDialog::resizeEvent(QResizeEvent *event)
+{
+    // Resizes from the window system other than the one asked for are the user's.
+    if (event->spontaneous() && m_fittedSize.isValid() && event->size() != m_fittedSize)
+        m_userSized = true;
+    QDialog::resizeEvent(event);
 }
 
 void WebUpdaterDialog::changeEvent(QEvent *event)
@@ -388,6 +437,10 @@ void WebUpdaterDialog::search()
 
 void WebUpdaterDialog::onRefreshLatestStarted()
 {
+    // Searching again keeps the height of the result shown so far: the notes below do not
+    // jump up and back.
+    if (m_search == Search::Found && isVisible())
+        m_stateWidget->setMinimumHeight(m_stateWidget->height());
     m_search = Search::Running;
     m_showsResult = false;
     m_downloadStatusLabel->hide();
@@ -395,6 +448,64 @@ void WebUpdaterDialog::onRefreshLatestStarted()
     m_searchLabel->setText(tr("Suche nach Aktualisierung läuft", "Label"));
     m_searchProgressBar->show();
     m_stateWidget->setCurrentWidget(m_searchPage);
+    m_updateButton->setEnabled(false);
+    showSearchTime();
+}
+
+void WebUpdaterDialog::showSearchTime()
+{
+    const QDateTime time = m_updater->lastSearchTime();
+    if (m_search == Search::Running)
+        m_searchTimeLabel->setText(tr("Suche läuft…", "Label"));
+    else if (time.isValid())
+        m_searchTimeLabel->setText(
+            tr("Letzte Suche: %1", "Label").arg(searchTimeText(time, QDateTime::currentDateTime(), QLocale::system())));
+    else
+        m_searchTimeLabel->clear();
+}
+
+void WebUpdaterDialog::fitCurrentPage()
+{
+    for (int i = 0; i < m_stateWidget->count(); ++i) {
+        QWidget *page = m_stateWidget->widget(i);
+        const bool current = page == m_stateWidget->currentWidget();
+        page->setSizePolicy(QSizePolicy::Preferred, current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    m_stateWidget->updateGeometry();
+}
+
+int WebUpdaterDialog::notesHeight(int dialogWidth) const
+{
+    const HelpBrowser *browser = m_downloadHelpWidget->browser();
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * browser->frameWidth();
+    const std::unique_ptr<QTextDocument> document(browser->document()->clone());
+    document->setTextWidth(dialogWidth - margins.left() - margins.right() - frame);
+    const int content = qCeil(document->size().height()) + frame;
+    const int most = fontMetrics().lineSpacing() * kMostNotesLines;
+    return qBound(m_downloadHelpWidget->minimumHeight(), content, most);
+}
+
+void WebUpdaterDialog::fitToContent()
+{
+    // A dialog the user has sized keeps that size.
+    if (m_userSized)
+        return;
+    layout()->activate();
+    const QScreen *shownOn = parentWidget() ? parentWidget()->window()->screen() : screen();
+    const QRect available = shownOn ? shownOn->availableGeometry() : QRect(0, 0, 1280, 800);
+    const int width = qMin(qMax(minimumSizeHint().width(), fontMetrics().averageCharWidth() * kPreferredWidthInCharacters),
+                           available.width() * 9 / 10);
+    int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    if (!m_downloadHelpWidget->isHidden())
+        height += notesHeight(width) - m_downloadHelpWidget->sizeHint().height();
+    // Never taller than the screen, nor than the window it belongs to where that has room.
+    int tallest = available.height() * 9 / 10;
+    if (parentWidget())
+        tallest = qMin(tallest, parentWidget()->window()->height());
+    height = qMax(qMin(height, tallest), minimumSizeHint().height());
+    resize(width, height);
+    m_fittedSize = size();
 }
 
 void WebUpdaterDialog::showSearchFailed()
@@ -402,13 +513,19 @@ void WebUpdaterDialog::showSearchFailed()
     m_search = Search::Failed;
     m_showsResult = false;
     m_downloadStatusLabel->hide();
+    m_stateWidget->setMinimumHeight(0);
     m_stateWidget->setCurrentWidget(m_searchPage);
+    m_updateButton->setEnabled(true);
+    showSearchTime();
     m_searchLabel->setText(tr("Suche nach Aktualisierung fehlgeschlagen, prüfen Sie die Proxy-Einstellungen und die "
                               "Internetverbindung.",
                               "Label"));
     m_searchProgressBar->hide();
     m_compareIconLabel->setPixmap(badge("Empty"));
     m_compareTextLabel->clear();
+    m_compareFrame->hide();
+    setNotesShown(false);
+    fitToContent();
 }
 
 void WebUpdaterDialog::onRefreshLatestFinished()
@@ -422,7 +539,10 @@ void WebUpdaterDialog::onRefreshLatestFinished()
     m_showsResult = false;
     m_downloadStatusLabel->clear();
     m_downloadStatusLabel->hide();
+    m_stateWidget->setMinimumHeight(0);
     m_stateWidget->setCurrentWidget(m_downloadPage);
+    m_updateButton->setEnabled(true);
+    showSearchTime();
     m_downloadNameEdit->setText(latest->version());
     m_downloadSizeEdit->setText(sizeText(latest->targetSize()));
     m_downloadFileEdit->setText(latest->targetName());
@@ -430,6 +550,7 @@ void WebUpdaterDialog::onRefreshLatestFinished()
         m_downloadProgressBar->setValue(0);
     showReleaseNotes();
     showCompare();
+    fitToContent();
 }
 
 void WebUpdaterDialog::showReleaseNotes()
@@ -444,14 +565,26 @@ void WebUpdaterDialog::showReleaseNotes()
     const quint32 number = releaseNotesLanguage(language, available);
     if (number == 0) {
         m_downloadHelpWidget->showHtml(QString());
+        setNotesShown(false);
         return;
     }
     m_notesHelp->openCollection(latest->releaseNotesFile(number));
     m_downloadHelpWidget->showId(QStringLiteral("ReleaseNotes"));
+    setNotesShown(true);
+}
+
+void WebUpdaterDialog::setNotesShown(bool shown)
+{
+    m_downloadHelpWidget->setVisible(shown);
+    // The notes take the room below the pages; without them it stays empty below.
+    auto *box = static_cast<QBoxLayout *>(m_downloadHelpWidget->parentWidget()->layout());
+    box->setStretch(NotesItem, shown ? 1 : 0);
+    box->setStretch(RestItem, shown ? 0 : 1);
 }
 
 void WebUpdaterDialog::showCompare()
 {
+    m_compareFrame->show();
     VersionCompare compare;
     compare.setCurrentVersion(m_updater->currentVersion());
     compare.setAvailableVersion(m_updater->latestInformation()->version());

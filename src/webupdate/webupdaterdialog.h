@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <QLocale>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // closed; nothing happens while another update dialog is open.
     static void showForStartupCheck();
 
+    // When a search ended, for "Letzte Suche: %1": the time with seconds, and the date
+    // too when it was not today.
+    static QString searchTimeText(const QDateTime &time, const QDateTime &now, const QLocale &locale);
     // "1,50 MB" for 1572864 bytes under a German locale.
     static QString sizeText(quint32 bytes, const QLocale &locale = QLocale::system());
     // The number of the release notes to show for a UI language code (empty: the system
@@ -49,6 +53,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void build();
@@ -59,6 +64,11 @@ private:
     void showSearchFailed();
     void setDownloadButtonRunning(bool running);
     QString failureText() const;
+    void showSearchTime();
+    void fitCurrentPage();
+    int notesHeight(int dialogWidth) const;
+    void fitToContent();
+    void setNotesShown(bool shown);
 
     enum class Search { Running, Failed, Found };
 
@@ -66,14 +76,19 @@ private:
     HelpSystem *m_notesHelp;
     Search m_search = Search::Running;
     bool m_showsResult = false;
+    // The size the dialog last gave itself; once the user sizes it, it keeps that size.
+    QSize m_fittedSize;
+    bool m_userSized = false;
 
     QLabel *m_currentNameLabel = nullptr;
     QLineEdit *m_currentNameEdit = nullptr;
     QCheckBox *m_searchUpdateAtStartCheckBox = nullptr;
+    QFrame *m_compareFrame = nullptr;
     QLabel *m_compareIconLabel = nullptr;
     QLabel *m_compareTextLabel = nullptr;
     QPushButton *m_updateButton = nullptr;
     QPushButton *m_proxyButton = nullptr;
+    QLabel *m_searchTimeLabel = nullptr;
     QStackedWidget *m_stateWidget = nullptr;
     QWidget *m_searchPage = nullptr;
     QLabel *m_searchLabel = nullptr;

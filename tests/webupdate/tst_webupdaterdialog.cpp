@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -93,14 +94,14 @@ class TestWebUpdaterDialog : public QObject
 
     // A dialog that has finished its first search, in `folder`. The service first forgets
     // what it found before, so that the dialog searches itself.
-    std::unique_ptr<WebUpdaterDialog> openDialog(const QString &folder)
+    std::unique_ptr<WebUpdaterDialog> openDialog(const QString &folder, QWidget *parent = nullptr)
     {
         QSignalSpy finished(m_updater, &WebUpdater::refreshLatestFinished);
         serve(QStringLiteral("missing"));
         if (!m_updater->refreshLatest(false) || !finished.wait(20000))
             qFatal("could not reset the service");
         serve(folder);
-        auto dialog = std::make_unique<WebUpdaterDialog>();
+        auto dialog = std::make_unique<WebUpdaterDialog>(parent);
         if (!finished.wait(20000))
             qFatal("search did not end");
         return dialog;
@@ -289,6 +290,116 @@ private slots:
         child<QPushButton>(dialog.get(), "updateButton")->click();
         QVERIFY(finished.wait(20000));
         QCOMPARE(currentPage(dialog.get()), QString("downloadPage"));
+    }
+
+    void searchTimeText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("text");
+        const QDateTime now(QDate(2026, 3, 14), QTime(16, 5, 9));
+        // The seconds are there even where the locale's short time has none.
+        QTest::newRow("German, today") << "de_DE" << now.addSecs(-4) << "16:05:05";
+        QTest::newRow("French, today") << "fr_FR" << now << "16:05:09";
+        QTest::newRow("English, today") << "en_US" << now << "4:05:09\u202FPM";
+        QTest::newRow("German, yesterday") << "de_DE" << now.addDays(-1) << "13.03.26 16:05:09";
+        QTest::newRow("C, just before midnight") << "C" << QDateTime(QDate(2026, 3, 13), QTime(23, 59, 59))
+                                                << QLocale::c().toString(QDate(2026, 3, 13), QLocale::ShortFormat)
+                                                       + " 23:59:59";
+    }
+    void searchTimeText()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QDateTime, time);
+        QFETCH(QString, text);
+        const QDateTime now(QDate(2026, 3, 14), QTime(16, 5, 9));
+        const QString shown = WebUpdaterDialog::searchTimeText(time, now, QLocale(locale));
+        // Locales differ in the space before "PM"; any space will do.
+        QCOMPARE(shown.simplified().replace(QChar(0x202F), ' '), text.replace(QChar(0x202F), ' ').simplified());
+    }
+
+    // The dialog is as large as what it shows: no empty pane for pages it does not show or
+    // release notes it does not have, the notes whole where the screen has room, and never
+    // taller than the main window it belongs to.
+    void sizedToContent_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("search failed") << "missing" << false;
+        QTest::newRow("newer version with notes") << "newer" << true;
+        QTest::newRow("no notes") << "nonotes" << false;
+    }
+    void sizedToContent()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, notes);
+        LogCapture log;
+        QWidget window;
+        window.resize(1000, 650);
+        window.show();
+        auto dialog = openDialog(folder, &window);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::qWait(20);
+        QVERIFY2(dialog->height() <= window.height(), qPrintable(QString::number(dialog->height())));
+        QVERIFY(dialog->width() < window.width());
+        auto *pages = child<QStackedWidget>(dialog.get(), "stateWidget");
+        QWidget *page = pages->currentWidget();
+        QCOMPARE(pages->height(),
+                 page->hasHeightForWidth() ? page->heightForWidth(pages->width()) : page->sizeHint().height());
+        HelpWidget *notesWidget = child<HelpWidget>(dialog.get(), "downloadHelpWidget");
+        QCOMPARE(notesWidget->isVisible(), notes);
+        QCOMPARE(child<QFrame>(dialog.get(), "compareFrame")->isVisible(), folder != "missing");
+        QPushButton *close = child<QPushButton>(dialog.get(), "closeButton");
+        const int closeRowTop = close->mapTo(dialog.get(), QPoint()).y();
+        if (notes) {
+            // The notes show whole (they are short enough for this window), in a pane no
+            // taller than they need.
+            HelpBrowser *browser = notesWidget->browser();
+            QCOMPARE(browser->verticalScrollBar()->maximum(), 0);
+            const int needed = qCeil(browser->document()->size().height()) + 2 * browser->frameWidth();
+            QVERIFY2(browser->height() <= std::max(notesWidget->minimumHeight(), needed + 2),
+                     qPrintable(QString("%1 for %2").arg(browser->height()).arg(needed)));
+        } else {
+            const int pagesBottom = pages->mapTo(dialog.get(), QPoint(0, pages->height())).y();
+            QVERIFY2(closeRowTop - pagesBottom < 3 * close->height(),
+                     qPrintable(QString("%1 below the pages").arg(closeRowTop - pagesBottom)));
+        }
+    }
+
+    // "Erneut suchen" shows that it searches, and when the search ended.
+    void searchAgainShowsItsTime()
+    {
+        LogCapture log;
+        auto dialog = openDialog("newer");
+        QLabel *time = child<QLabel>(dialog.get(), "searchTimeLabel");
+        QPushButton *again = child<QPushButton>(dialog.get(), "updateButton");
+        const QDateTime first = m_updater->lastSearchTime();
+        QVERIFY(first.isValid());
+        QCOMPARE(time->text(), QString("Letzte Suche: %1")
+                                   .arg(WebUpdaterDialog::searchTimeText(first, QDateTime::currentDateTime(),
+                                                                         QLocale::system())));
+        QVERIFY(again->isEnabled());
+
+        QTest::qWait(1100);  // the shown time has seconds
+        QSignalSpy finished(m_updater, &WebUpdater::refreshLatestFinished);
+        again->click();
+        QCOMPARE(time->text(), QString("Suche läuft…"));
+        QVERIFY(!again->isEnabled());
+        QVERIFY(finished.wait(20000));
+        QVERIFY(again->isEnabled());
+        QVERIFY(m_updater->lastSearchTime() > first);
+        QCOMPARE(time->text(), QString("Letzte Suche: %1")
+                                   .arg(WebUpdaterDialog::searchTimeText(m_updater->lastSearchTime(),
+                                                                         QDateTime::currentDateTime(), QLocale::system())));
+        QCOMPARE(currentPage(dialog.get()), QString("downloadPage"));
+
+        // A failed search says when, too.
+        serve("missing");
+        again->click();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(currentPage(dialog.get()), QString("searchPage"));
+        QVERIFY(time->text().startsWith("Letzte Suche: "));
     }
 
     void missingDownloadFolderGivesWayToHome()

@@ -70,18 +70,21 @@ std::unique_ptr<WebUpdaterDialog> searchedDialog(const QString &folder)
     return dialog;
 }
 
-// Grabs `dialog` at its smallest size and at a large one.
+// Grabs `dialog` at the size it gave itself, then at its smallest size and at a large one.
 bool grabSizes(QWidget *dialog, const ShotContext &c, const QString &name)
 {
+    settle();
+    const QSize own = dialog->size();
+    bool ok = saveGrab(dialog, c, QStringLiteral("%1-%2.png").arg(name, c.lang));
     dialog->resize(dialog->minimumSizeHint());
     settle();
-    bool ok = saveGrab(dialog, c, QStringLiteral("%1-small-%2.png").arg(name, c.lang));
+    ok = saveGrab(dialog, c, QStringLiteral("%1-small-%2.png").arg(name, c.lang)) && ok;
     dialog->resize(1400, 1000);
     settle();
     ok = saveGrab(dialog, c, QStringLiteral("%1-large-%2.png").arg(name, c.lang)) && ok;
-    dialog->resize(891, 845);
+    dialog->resize(own);
     settle();
-    return saveGrab(dialog, c, QStringLiteral("%1-%2.png").arg(name, c.lang)) && ok;
+    return ok;
 }
 
 bool download(const QString &path)

@@ -1511,6 +1511,16 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <comment>MessageBox text</comment>
             <translation>Die Setup-Datei wurde verändert und sollte auf keinen Fall ausgeführt werden!</translation>
         </message>
+        <message>
+            <source>Suche läuft…</source>
+            <comment>Label</comment>
+            <translation>Suche läuft…</translation>
+        </message>
+        <message>
+            <source>Letzte Suche: %1</source>
+            <comment>Label</comment>
+            <translation>Letzte Suche: %1</translation>
+        </message>
     </context>
     <context>
         <name>helpabout</name>

@@ -1511,6 +1511,16 @@ Use the backup from before the last save?</translation>
             <comment>MessageBox text</comment>
             <translation>The setup file has been modified and must not be run under any circumstances!</translation>
         </message>
+        <message>
+            <source>Suche läuft…</source>
+            <comment>Label</comment>
+            <translation>Searching…</translation>
+        </message>
+        <message>
+            <source>Letzte Suche: %1</source>
+            <comment>Label</comment>
+            <translation>Last search: %1</translation>
+        </message>
     </context>
     <context>
         <name>helpabout</name>

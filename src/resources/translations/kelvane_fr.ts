@@ -1511,6 +1511,16 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <comment>MessageBox text</comment>
             <translation>Le fichier d'installation a été modifié et ne doit en aucun cas être exécuté !</translation>
         </message>
+        <message>
+            <source>Suche läuft…</source>
+            <comment>Label</comment>
+            <translation>Recherche en cours…</translation>
+        </message>
+        <message>
+            <source>Letzte Suche: %1</source>
+            <comment>Label</comment>
+            <translation>Dernière recherche : %1</translation>
+        </message>
     </context>
     <context>
         <name>helpabout</name>
