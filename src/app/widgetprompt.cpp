@@ -8,6 +8,7 @@
 #include "systemranges/lmlimitsettingsui.h"
 #include "widgets/numericlineedit.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -35,6 +36,10 @@ UserPrompt::Button WidgetPrompt::message(const Message &message)
         box.setInformativeText(message.informativeText);
     if (message.defaultButton != NoButton)
         box.setDefaultButton(QMessageBox::StandardButton(message.defaultButton));
+    for (const auto &[button, text] : message.buttonTexts) {
+        if (QAbstractButton *shown = box.button(QMessageBox::StandardButton(button)))
+            shown->setText(text);
+    }
     return Button(box.exec());
 }
 

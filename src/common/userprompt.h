@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -18,9 +20,11 @@ public:
     enum Button {
         NoButton = 0x00000000,
         Ok = 0x00000400,
+        Save = 0x00000800,
         Yes = 0x00004000,
         No = 0x00010000,
         Cancel = 0x00400000,
+        Discard = 0x00800000,
     };
     using Buttons = int;
 
@@ -34,6 +38,9 @@ public:
         QString informativeText;
         Buttons buttons = Ok;
         Button defaultButton = NoButton;
+        // Texts in place of the standard ones, where a button does more than its name says
+        // ("Speichern unter…" for Save).
+        QList<QPair<Button, QString>> buttonTexts;
     };
 
     struct FileRequest

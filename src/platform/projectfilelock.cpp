@@ -100,8 +100,10 @@ ProjectFileLock::OpenResult ProjectFileLock::open(const QString &path, int flags
     if (fd < 0) {
         const int error = errno;
         qWarning() << "Failed to open project file:" << path << "errno:" << error;
+        m_lastError = error;
         return mapError(error);
     }
+    m_lastError = 0;
     m_fd = fd;
     m_path = path;
     m_readOnly = false;
@@ -140,6 +142,7 @@ ProjectFileLock::OpenResult ProjectFileLock::openAlways(const QString &path)
             m_path = path;
             m_readOnly = false;
             m_created = made;
+            m_lastError = 0;
             return Opened;
         }
     }
@@ -197,8 +200,10 @@ bool ProjectFileLock::readAll(QByteArray &bytes)
 
 bool ProjectFileLock::writeAll(const QByteArray &bytes)
 {
-    if (m_fd < 0 || m_readOnly)
+    if (m_fd < 0 || m_readOnly) {
+        m_lastError = EBADF;
         return false;
+    }
     int error = 0;
     if (::lseek(m_fd, 0, SEEK_SET) != 0)
         error = errno;
@@ -236,8 +241,10 @@ bool ProjectFileLock::writeAll(const QByteArray &bytes)
     }
     if (error != 0) {
         qWarning() << "Failed to write project file:" << m_path << "errno:" << error;
+        m_lastError = error;
         return false;
     }
+    m_lastError = 0;
     return true;
 }
 

@@ -43,6 +43,9 @@ public:
     bool isOpen() const;
     QString path() const { return m_path; }
     bool readOnly() const { return m_readOnly; }
+    // The system's error number of the last open or write that failed (EBADF for a write
+    // without a handle or through a read-only one), 0 after one that succeeded.
+    int lastError() const { return m_lastError; }
 
 private:
     OpenResult open(const QString &path, int flags);
@@ -51,4 +54,5 @@ private:
     QString m_path;
     bool m_readOnly = false;
     bool m_created = false;
+    int m_lastError = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "common/jsoncompare.h"
 #include "common/rangedsetting.h"
+#include "common/systemerror.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
 #include "comparison/loadmatrixcomparison.h"
@@ -439,17 +440,63 @@ bool Kelvane::maybeSave()
         return true;
     if (answer != UserPrompt::Yes)
         return false;
-    return save();
+    if (recordSave(m_pSaveLoader->save(toJson())))
+        return true;
+    return offerAfterFailedWrite();
+}
+
+QString Kelvane::failedWriteText() const
+{
+    const SaveLoader::WriteFailure &failure = m_pSaveLoader->lastWriteFailure();
+    return tr("Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2", "MessageBox text")
+        .arg(nativePath(failure.path), SystemError::text(failure.error));
+}
+
+bool Kelvane::warnOfFailedWrite(bool saved)
+{
+    if (!saved && !m_pSaveLoader->lastWriteFailure().isEmpty()) {
+        UserPrompt::ask(UserPrompt::Icon::Warning, tr("Projekt speichern", "MessageBox title"), failedWriteText(),
+                        UserPrompt::Ok, UserPrompt::NoButton,
+                        tr("Das Projekt bleibt geöffnet und ist nicht gespeichert.", "MessageBox text"));
+    }
+    return saved;
+}
+
+bool Kelvane::offerAfterFailedWrite()
+{
+    // Until the project is written somewhere, the changes are given up, or the user stays.
+    while (!m_pSaveLoader->lastWriteFailure().isEmpty()) {
+        UserPrompt::Message message;
+        message.icon = UserPrompt::Icon::Warning;
+        message.title = tr("Projekt speichern", "MessageBox title");
+        message.text = failedWriteText();
+        message.informativeText = tr("Das Projekt ist nicht gespeichert. Sie können es unter einem anderen Namen "
+                                     "speichern, die Änderungen verwerfen oder zum Projekt zurückkehren.",
+                                     "MessageBox text");
+        message.buttons = UserPrompt::Save | UserPrompt::Discard | UserPrompt::Cancel;
+        message.defaultButton = UserPrompt::Save;
+        message.buttonTexts = {{UserPrompt::Save, tr("Speichern unter…", "Button")},
+                               {UserPrompt::Discard, tr("Änderungen verwerfen", "Button")},
+                               {UserPrompt::Cancel, tr("Zurück zum Projekt", "Button")}};
+        const UserPrompt::Button answer = UserPrompt::instance().message(message);
+        if (answer == UserPrompt::Discard)
+            return true;
+        if (answer != UserPrompt::Save)
+            return false;
+        if (recordSave(m_pSaveLoader->saveAs(toJson())))
+            return true;
+    }
+    return false;
 }
 
 bool Kelvane::save()
 {
-    return recordSave(m_pSaveLoader->save(toJson()));
+    return warnOfFailedWrite(recordSave(m_pSaveLoader->save(toJson())));
 }
 
 bool Kelvane::saveAs()
 {
-    return recordSave(m_pSaveLoader->saveAs(toJson()));
+    return warnOfFailedWrite(recordSave(m_pSaveLoader->saveAs(toJson())));
 }
 
 void Kelvane::newProject()

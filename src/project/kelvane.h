@@ -101,6 +101,13 @@ private:
     void addCurrentFileToRecent();
     // After a save: on success the new snapshot and the recent list; returns `saved`.
     bool recordSave(bool saved);
+    // "Could not be saved in file …" with the system's reason, for the last failed write.
+    QString failedWriteText() const;
+    // After a save command: a write that failed is shown with a warning. Returns `saved`.
+    bool warnOfFailedWrite(bool saved);
+    // After a failed write while the project is to be closed: saving under another name,
+    // discarding the changes (true) or staying with the project (false).
+    bool offerAfterFailedWrite();
     // Offers every titled slot in the export menu under its title.
     void updateExportNames();
     void clearSlots();

@@ -19,6 +19,8 @@
 #include <QStandardPaths>
 #include <QtDebug>
 
+#include <cerrno>
+
 namespace {
 
 const char *const kProjectFolderKey = "lastProjectOpenPath";
@@ -197,8 +199,10 @@ QJsonObject SaveLoader::recoverFromBackup(const QString &path, ProjectFileLock &
 SaveLoader::WriteResult SaveLoader::writeProject(ProjectFileLock &lock, const QJsonObject &object)
 {
     const QByteArray container = ProjectDocument::encode(object);
-    if (container.isEmpty())
+    if (container.isEmpty()) {
+        m_writeFailure = {lock.path(), EFBIG};
         return WriteFailed;
+    }
     if (!lock.isAtItsPath()) {
         qWarning() << "Project file was renamed or deleted, not written:" << lock.path();
         return FileMoved;
@@ -225,6 +229,7 @@ SaveLoader::WriteResult SaveLoader::writeProject(ProjectFileLock &lock, const QJ
         }
         return Written;
     }
+    m_writeFailure = {lock.path(), lock.lastError()};
     // Put the previous content back. It is still in memory, also when the backup failed.
     if (havePrevious && lock.writeAll(previous) && backedUp)
         BackupFile::remove(backup);
@@ -233,6 +238,7 @@ SaveLoader::WriteResult SaveLoader::writeProject(ProjectFileLock &lock, const QJ
 
 bool SaveLoader::save(const QJsonObject &object)
 {
+    m_writeFailure = WriteFailure();
     if (m_lock && !m_lock->readOnly() && !m_partiallyLoaded) {
         switch (writeProject(*m_lock, object)) {
         case Written:
@@ -268,6 +274,7 @@ bool SaveLoader::saveAs(const QJsonObject &object)
 
 bool SaveLoader::saveAsProposing(const QJsonObject &object, const QString &proposal)
 {
+    m_writeFailure = WriteFailure();
     const QString title = tr("Projekt speichern", "Window title");
     const QString file = askSingleFile(true, kProjectFolderKey, title, projectFilter(), proposal);
     if (file.isEmpty()) {
@@ -316,6 +323,7 @@ bool SaveLoader::saveAsProposing(const QJsonObject &object, const QString &propo
         inform(readOnlyText);
         return false;
     default:
+        m_writeFailure = {file, lock->lastError()};
         return false;
     }
 

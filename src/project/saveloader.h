@@ -49,6 +49,17 @@ public:
     bool save(const QJsonObject &object);
     bool saveAs(const QJsonObject &object);
 
+    // Why the last save or saveAs wrote nothing: the file that could not be written and the
+    // system's error number. Empty after a save that succeeded, was cancelled, or was
+    // refused with a message of its own (read-only, in use, partially loaded).
+    struct WriteFailure
+    {
+        QString path;
+        int error = 0;
+        bool isEmpty() const { return path.isEmpty(); }
+    };
+    const WriteFailure &lastWriteFailure() const { return m_writeFailure; }
+
     // Load matrix files larger than this are not read.
     static constexpr qint64 kMaxLoadMatrixFileBytes = 64ll * 1024 * 1024;
 
@@ -79,10 +90,11 @@ private:
     bool saveMovedProject(const QJsonObject &object);
     // The protected write: backup of the previous content, write, restore on failure. A
     // document too large for the reader, or a file no longer under its name, is refused
-    // before anything is written.
+    // before anything is written. A failed write is kept as the last write failure.
     WriteResult writeProject(ProjectFileLock &lock, const QJsonObject &object);
 
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ProjectFileLock> m_lock;
     bool m_partiallyLoaded = false;
+    WriteFailure m_writeFailure;
 };

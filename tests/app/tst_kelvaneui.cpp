@@ -18,6 +18,7 @@
 #include "widgets/elidedcombobox.h"
 #include "widgets/elidedlabel.h"
 #include "widgets/limitedtextedit.h"
+#include "platform/filefaults.h"
 #include "scriptedprompt.h"
 #include "testfixtures.h"
 
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
@@ -540,14 +542,19 @@ void TestKelvaneUI::slotTitlesShownWhole()
 void TestKelvaneUI::closeHandler_data()
 {
     QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("afterFailedSave"); // the answer when the save fails, or 0
     QTest::addColumn<bool>("closed");
-    QTest::newRow("cancel keeps the window") << int(UserPrompt::Cancel) << false;
-    QTest::newRow("discard closes") << int(UserPrompt::No) << true;
+    QTest::newRow("cancel keeps the window") << int(UserPrompt::Cancel) << 0 << false;
+    QTest::newRow("discard closes") << int(UserPrompt::No) << 0 << true;
+    // Saving onto a full disk: the window stays unless the changes are given up.
+    QTest::newRow("save fails, discarding closes") << int(UserPrompt::Yes) << int(UserPrompt::Discard) << true;
+    QTest::newRow("save fails, staying keeps the window") << int(UserPrompt::Yes) << int(UserPrompt::Cancel) << false;
 }
 
 void TestKelvaneUI::closeHandler()
 {
     QFETCH(int, answer);
+    QFETCH(int, afterFailedSave);
     QFETCH(bool, closed);
     Window w;
     w.show();
@@ -558,9 +565,20 @@ void TestKelvaneUI::closeHandler()
     w.controller->openLoadMatrix(dir.filePath("axis.json"), 0);
     QVERIFY(w.controller->isModified());
     prompt.buttons.enqueue(UserPrompt::Button(answer));
+    if (afterFailedSave != 0) {
+        prompt.files.enqueue(dir.filePath("project.kvn"));
+        prompt.buttons.enqueue(UserPrompt::Button(afterFailedSave));
+        FileFaults::setHook([](FileFaults::Step step, const QString &) {
+            return step == FileFaults::Step::ProjectWrite ? ENOSPC : 0;
+        });
+    }
     w.ui->menuBar()->fileMenu()->actions().last()->trigger();  // "Beenden"
-    QCOMPARE(prompt.messages.size(), 1);
+    FileFaults::clearHook();
+    QCOMPARE(prompt.messages.size(), afterFailedSave != 0 ? 2 : 1);
     QCOMPARE(prompt.messages.first().title, QString("Projekt wurde geändert"));
+    if (afterFailedSave != 0)
+        QCOMPARE(prompt.messages.last().buttons, UserPrompt::Save | UserPrompt::Discard | UserPrompt::Cancel);
+    QVERIFY(!QFile::exists(dir.filePath("project.kvn")));
     QCOMPARE(w.window->isVisible(), !closed);
     QCOMPARE(QSettings("Norvik", "Kelvane").contains("mainWindowGeometry"), closed);
 }

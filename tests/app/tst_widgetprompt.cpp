@@ -65,6 +65,7 @@ class TestWidgetPrompt : public QObject
 private slots:
     void saveDialogAddsTheSuffix_data();
     void saveDialogAddsTheSuffix();
+    void messageButtonsTakeTheirTexts();
 };
 
 void TestWidgetPrompt::saveDialogAddsTheSuffix_data()
@@ -107,6 +108,38 @@ void TestWidgetPrompt::saveDialogAddsTheSuffix()
     QCOMPARE(driver.boxTexts.size(), existing.isEmpty() ? 0 : 1);
     if (!existing.isEmpty())
         QVERIFY2(driver.boxTexts[0].contains(existing), qPrintable(driver.boxTexts[0]));
+}
+
+// A button that does more than its standard name says shows the text it was given.
+void TestWidgetPrompt::messageButtonsTakeTheirTexts()
+{
+    WidgetPrompt prompt;
+    UserPrompt::Message message;
+    message.icon = UserPrompt::Icon::Warning;
+    message.title = QStringLiteral("Projekt speichern");
+    message.text = QStringLiteral("Das Projekt konnte nicht gespeichert werden.");
+    message.buttons = UserPrompt::Save | UserPrompt::Discard | UserPrompt::Cancel;
+    message.defaultButton = UserPrompt::Save;
+    message.buttonTexts = {{UserPrompt::Save, QStringLiteral("Speichern unter…")},
+                           {UserPrompt::Discard, QStringLiteral("Änderungen verwerfen")}};
+    QStringList shown;
+    QString defaultText;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !shown.isEmpty())
+            return;
+        for (QAbstractButton *button : box->buttons())
+            shown.append(button->text());
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        box->button(QMessageBox::Discard)->click();
+    });
+    timer.start();
+    QCOMPARE(prompt.message(message), UserPrompt::Discard);
+    QVERIFY2(shown.contains("Speichern unter…") && shown.contains("Änderungen verwerfen"), qPrintable(shown.join('|')));
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(defaultText, QString("Speichern unter…"));
 }
 
 QTEST_MAIN(TestWidgetPrompt)

@@ -3,6 +3,7 @@
 #include "heatmap/heatmaplimit.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "logcapture.h"
+#include "platform/filefaults.h"
 #include "platform/projectfilelock.h"
 #include "project/kelvane.h"
 #include "project/projectdocument.h"
@@ -21,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <functional>
 #include <memory>
 
@@ -51,6 +53,10 @@ private slots:
     void cancelInSavePromptKeepsProject();
     void maybeSaveAnswers_data();
     void maybeSaveAnswers();
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+    void failedSaveWhenClosing_data();
+    void failedSaveWhenClosing();
     void openLoadMatrixRejectsWrongId();
     void tabEnabling();
 
@@ -58,6 +64,8 @@ private:
     QString writeMatrix(const QString &name, const QJsonObject &json = TestFixtures::loadMatrix());
     QString writeProject(const QString &name, const QJsonObject &document);
     void fill(Kelvane &k, const QList<size_t> &indices);
+    // Fills slot 0, saves the project as `path`, then fills slot 1; returns the saved bytes.
+    QByteArray saveThenChange(Kelvane &k, const QString &path);
     QJsonObject project(int matrices, int settings) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -71,6 +79,7 @@ void TestKelvane::init()
 
 void TestKelvane::cleanup()
 {
+    FileFaults::clearHook();
     m_dir.reset();
 }
 
@@ -111,6 +120,21 @@ void TestKelvane::fill(Kelvane &k, const QList<size_t> &indices)
         prompt.titles.enqueue({true, QString("Slot %1").arg(slot), ""});
         k.addFileLoadMatrix(slot);
     }
+}
+
+QByteArray TestKelvane::saveThenChange(Kelvane &k, const QString &path)
+{
+    fill(k, {0});
+    ScriptedPrompt prompt;
+    prompt.files.enqueue(path);
+    if (!k.saveAs())
+        qFatal("cannot save the project");
+    QFile saved(path);
+    const QByteArray bytes = saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    fill(k, {1});
+    if (!k.isModified())
+        qFatal("the project is not modified");
+    return bytes;
 }
 
 void TestKelvane::defaultSlotCount()
@@ -504,6 +528,164 @@ void TestKelvane::maybeSaveAnswers()
     QCOMPARE(k.maybeSave(), result);
     QCOMPARE(QFile::exists(path), saved);
     QCOMPARE(k.isModified(), !saved);
+}
+
+namespace {
+
+// Writing a new content into the files named fails with `error`, as on a full disk, where
+// putting the previous content back into its place still works: of the writes into such a
+// file the first, third, ... fail. Other files are written.
+void failWritesInto(const QStringList &paths, int error)
+{
+    auto counts = std::make_shared<QHash<QString, int>>();
+    FileFaults::setHook([paths, error, counts](FileFaults::Step step, const QString &path) {
+        if (step != FileFaults::Step::ProjectWrite || !paths.contains(path))
+            return 0;
+        return ++(*counts)[path] % 2 == 1 ? error : 0;
+    });
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString failedWriteText(const QString &path, const QString &reason)
+{
+    return QString("Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
+// A save command whose write fails says so, with the file and the system's reason, and
+// the project stays open and modified; the file keeps what it held.
+void TestKelvane::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("command"); // "save", "save as" or "save after the file was deleted"
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("save, disk full") << "save" << int(ENOSPC)
+                                     << "Auf dem Datenträger ist nicht genügend Speicherplatz frei.";
+    QTest::newRow("save, quota") << "save" << int(EDQUOT) << "Ihr Speicherkontingent auf dem Datenträger ist erschöpft.";
+    QTest::newRow("save, an error without a text") << "save" << int(EXDEV) << "Systemfehler 18 (EXDEV).";
+    QTest::newRow("save as, input/output error")
+        << "save as" << int(EIO) << "Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.";
+    QTest::newRow("deleted, then disk full") << "save after the file was deleted" << int(ENOSPC)
+                                             << "Auf dem Datenträger ist nicht genügend Speicherplatz frei.";
+}
+
+void TestKelvane::failedSaveIsReported()
+{
+    QFETCH(QString, command);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    const QString path = m_dir->filePath("project.kvn");
+    const QString other = m_dir->filePath("other.kvn");
+    Kelvane k;
+    k.initialize();
+    const QByteArray before = saveThenChange(k, path);
+    if (command == "save after the file was deleted")
+        QVERIFY(QFile::remove(path));
+
+    ScriptedPrompt prompt;
+    const QString target = command == "save as" ? other : path;
+    prompt.files.enqueue(target);
+    failWritesInto({target}, error);
+    LogCapture log;
+    QVERIFY(!(command == "save as" ? k.saveAs() : k.save()));
+    QVERIFY(log.contains("Failed to write project file:"));
+    const UserPrompt::Message &shown = prompt.messages.last();
+    QCOMPARE(prompt.messages.size(), command == "save after the file was deleted" ? 2 : 1);
+    QCOMPARE(shown.icon, UserPrompt::Icon::Warning);
+    QCOMPARE(shown.title, QString("Projekt speichern"));
+    QCOMPARE(shown.text, failedWriteText(target, reason));
+    QCOMPARE(shown.informativeText, QString("Das Projekt bleibt geöffnet und ist nicht gespeichert."));
+    QCOMPARE(shown.buttons, UserPrompt::Buttons(UserPrompt::Ok));
+    QVERIFY(k.isModified());
+    QCOMPARE(k.saveLoader()->projectFileName(), path);
+    QCOMPARE(contentOf(path), command == "save after the file was deleted" ? QByteArray() : before);
+    QVERIFY(!QFile::exists(other));
+
+    // Once the disk takes it again, the same command saves, with no warning of a failure.
+    FileFaults::clearHook();
+    prompt.messages.clear();
+    prompt.files.clear();
+    prompt.files.enqueue(target);
+    QVERIFY(command == "save as" ? k.saveAs() : k.save());
+    for (const UserPrompt::Message &message : prompt.messages)
+        QVERIFY2(!message.text.startsWith("Das Projekt konnte nicht"), qPrintable(message.text));
+    QVERIFY(!k.isModified());
+}
+
+// Closing (or replacing) a modified project whose save fails: the warning offers to save
+// under another name, to discard the changes or to stay.
+void TestKelvane::failedSaveWhenClosing_data()
+{
+    QTest::addColumn<QList<int>>("answers"); // to the warnings, in order
+    QTest::addColumn<QStringList>("names");  // chosen in the save dialogs after the first
+    QTest::addColumn<bool>("otherFails");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("savedElsewhere");
+    const int save = UserPrompt::Save;
+    const int discard = UserPrompt::Discard;
+    const int cancel = UserPrompt::Cancel;
+    QTest::newRow("discard") << QList<int>{discard} << QStringList() << false << true << false;
+    QTest::newRow("stay") << QList<int>{cancel} << QStringList() << false << false << false;
+    QTest::newRow("box closed") << QList<int>{int(UserPrompt::NoButton)} << QStringList() << false << false << false;
+    QTest::newRow("saved elsewhere") << QList<int>{save} << QStringList{"other"} << false << true << true;
+    QTest::newRow("save dialog cancelled") << QList<int>{save} << QStringList() << false << false << false;
+    QTest::newRow("elsewhere fails too, then discard")
+        << QList<int>{save, discard} << QStringList{"other"} << true << true << false;
+    QTest::newRow("elsewhere fails too, then stay")
+        << QList<int>{save, cancel} << QStringList{"other"} << true << false << false;
+}
+
+void TestKelvane::failedSaveWhenClosing()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, names);
+    QFETCH(bool, otherFails);
+    QFETCH(bool, closes);
+    QFETCH(bool, savedElsewhere);
+    const QString path = m_dir->filePath("project.kvn");
+    const QString other = m_dir->filePath("other.kvn");
+    Kelvane k;
+    k.initialize();
+    const QByteArray before = saveThenChange(k, path);
+
+    ScriptedPrompt prompt;
+    prompt.buttons.enqueue(UserPrompt::Yes); // "Sollen die Änderungen … gespeichert werden?"
+    for (int answer : answers)
+        prompt.buttons.enqueue(UserPrompt::Button(answer));
+    for (const QString &name : names)
+        prompt.files.enqueue(m_dir->filePath(name + ".kvn"));
+    failWritesInto(otherFails ? QStringList{path, other} : QStringList{path}, ENOSPC);
+    QCOMPARE(k.maybeSave(), closes);
+
+    QCOMPARE(prompt.messages.size(), 1 + answers.size());
+    QCOMPARE(prompt.messages[0].title, QString("Projekt wurde geändert"));
+    for (int i = 1; i < prompt.messages.size(); ++i) {
+        const UserPrompt::Message &shown = prompt.messages[i];
+        QCOMPARE(shown.icon, UserPrompt::Icon::Warning);
+        QCOMPARE(shown.title, QString("Projekt speichern"));
+        QCOMPARE(shown.text, failedWriteText(i == 1 ? path : other,
+                                             "Auf dem Datenträger ist nicht genügend Speicherplatz frei."));
+        QCOMPARE(shown.informativeText,
+                 QString("Das Projekt ist nicht gespeichert. Sie können es unter einem anderen Namen speichern, die "
+                         "Änderungen verwerfen oder zum Projekt zurückkehren."));
+        QCOMPARE(shown.buttons, UserPrompt::Save | UserPrompt::Discard | UserPrompt::Cancel);
+        QCOMPARE(shown.defaultButton, UserPrompt::Save);
+        const QList<QPair<UserPrompt::Button, QString>> texts{{UserPrompt::Save, "Speichern unter…"},
+                                                              {UserPrompt::Discard, "Änderungen verwerfen"},
+                                                              {UserPrompt::Cancel, "Zurück zum Projekt"}};
+        QCOMPARE(shown.buttonTexts, texts);
+    }
+    QCOMPARE(contentOf(path), before);
+    QCOMPARE(QFile::exists(other), savedElsewhere);
+    QCOMPARE(k.isModified(), !savedElsewhere);
+    QCOMPARE(k.saveLoader()->projectFileName(), savedElsewhere ? other : path);
 }
 
 void TestKelvane::openLoadMatrixRejectsWrongId()

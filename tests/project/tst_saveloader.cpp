@@ -346,8 +346,12 @@ private slots:
             FileFaults::clearHook();
             FileFaults::setWriteChunkBytes(0);
             QVERIFY2(capture.contains(log), qPrintable(capture.warnings().join('\n')));
-            QVERIFY(prompt.messages.isEmpty()); // write failures are logged only
+            // The storage object only logs; the controller tells the user, with the reason
+            // of the failed write (not of the restore after it).
+            QVERIFY(prompt.messages.isEmpty());
             QVERIFY(prompt.saveRequests.isEmpty());
+            QCOMPARE(loader.lastWriteFailure().path, saved ? QString() : path);
+            QCOMPARE(loader.lastWriteFailure().error, saved ? 0 : EIO);
             QCOMPARE(QFile::exists(backup), backupLeft);
             if (fileHolds == "old")
                 QCOMPARE(contentOf(path), oldBytes);
@@ -468,12 +472,15 @@ private slots:
             LogCapture log;
             QVERIFY(!loader.save(large));
             QVERIFY(log.contains("Project too large to be saved"));
+            QCOMPARE(loader.lastWriteFailure().path, path);
+            QCOMPARE(loader.lastWriteFailure().error, EFBIG);
             QCOMPARE(contentOf(path), before);
             QVERIFY(!QFile::exists(SaveLoader::backupPath(path)));
 
             // Save as a new file: no file is left behind.
             prompt.files.enqueue(file("limit-new.kvn"));
             QVERIFY(!loader.saveAs(large));
+            QCOMPARE(loader.lastWriteFailure().path, file("limit-new.kvn"));
             QVERIFY(!QFile::exists(file("limit-new.kvn")));
             QCOMPARE(loader.projectFileName(), path);
             QVERIFY(prompt.messages.isEmpty());
@@ -481,6 +488,7 @@ private slots:
 
         ProjectDocument::setJsonLimit(largeBytes);
         QVERIFY(loader.save(large));
+        QVERIFY(loader.lastWriteFailure().isEmpty());
         loader.closeProject();
         std::unique_ptr<ProjectFileLock> lock;
         QJsonObject object;
@@ -540,10 +548,40 @@ private slots:
         FileFaults::clearHook();
         QVERIFY(loader.projectFileName().isEmpty());
         QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(loader.lastWriteFailure().path, path);
+        QCOMPARE(loader.lastWriteFailure().error, EIO);
         QCOMPARE(QFile::exists(path), before != "none");
         QCOMPARE(contentOf(path), oldBytes);
         QVERIFY(!QFile::exists(SaveLoader::backupPath(path)));
         QFile::remove(path);
+    }
+
+    // A name that cannot even be opened for writing: nothing is made, and the reason is
+    // kept for the controller's warning.
+    void saveAsUnopenableName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::newRow("folder missing") << "missing-folder/project.kvn" << int(ENOENT);
+        QTest::newRow("a folder of that name") << "a-folder.kvn" << int(EISDIR);
+    }
+
+    void saveAsUnopenableName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QVERIFY(QDir().mkpath(file("a-folder.kvn")));
+        ScriptedPrompt prompt;
+        prompt.files.enqueue(file(name));
+        SaveLoader loader;
+        LogCapture log;
+        QVERIFY(!loader.saveAs(projectObject("x")));
+        QVERIFY(log.contains("Failed to open project file:"));
+        QVERIFY(prompt.messages.isEmpty());
+        QCOMPARE(loader.lastWriteFailure().path, file(name));
+        QCOMPARE(loader.lastWriteFailure().error, error);
+        QVERIFY(loader.projectFileName().isEmpty());
+        QVERIFY(!QFileInfo(file(name)).isFile());
     }
 
     void saveAsMessages()
@@ -564,6 +602,8 @@ private slots:
             QCOMPARE(other.openExisting(path), ProjectFileLock::Opened);
             prompt.files.enqueue(path);
             QVERIFY(!loader.saveAs(projectObject("x")));
+            // Refused with its own message: no write failure to report besides.
+            QVERIFY(loader.lastWriteFailure().isEmpty());
             QCOMPARE(prompt.messages.size(), 1);
             QCOMPARE(prompt.messages[0].icon, UserPrompt::Icon::Information);
             QCOMPARE(prompt.messages[0].title, QString("Projekt speichern"));

@@ -35,6 +35,7 @@ const struct
     {"comparison", shootComparison},
     {"webupdate", shootWebUpdate},
     {"extras", shootExtras},
+    {"save", shootSaveFailure},
 };
 
 } // namespace

@@ -48,3 +48,5 @@ bool shootComparison(const ShotContext &context);
 bool shootWebUpdate(const ShotContext &context);
 // The figures panels, the context menu of a heat map and the Last-Matrix menu.
 bool shootExtras(const ShotContext &context);
+// The warnings of a save onto a full disk.
+bool shootSaveFailure(const ShotContext &context);

@@ -557,6 +557,41 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
             <translation>Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</translation>
         </message>
         <message>
+            <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</source>
+            <comment>MessageBox text</comment>
+            <translation>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Projekt speichern</translation>
+        </message>
+        <message>
+            <source>Das Projekt bleibt geöffnet und ist nicht gespeichert.</source>
+            <comment>MessageBox text</comment>
+            <translation>Das Projekt bleibt geöffnet und ist nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>Das Projekt ist nicht gespeichert. Sie können es unter einem anderen Namen speichern, die Änderungen verwerfen oder zum Projekt zurückkehren.</source>
+            <comment>MessageBox text</comment>
+            <translation>Das Projekt ist nicht gespeichert. Sie können es unter einem anderen Namen speichern, die Änderungen verwerfen oder zum Projekt zurückkehren.</translation>
+        </message>
+        <message>
+            <source>Speichern unter…</source>
+            <comment>Button</comment>
+            <translation>Speichern unter…</translation>
+        </message>
+        <message>
+            <source>Änderungen verwerfen</source>
+            <comment>Button</comment>
+            <translation>Änderungen verwerfen</translation>
+        </message>
+        <message>
+            <source>Zurück zum Projekt</source>
+            <comment>Button</comment>
+            <translation>Zurück zum Projekt</translation>
+        </message>
+        <message>
             <source>Last-Matrix ersetzen</source>
             <comment>MessageBox title</comment>
             <translation>Last-Matrix ersetzen</translation>
@@ -1144,6 +1179,69 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>Zeit [h:mm:ss]</source>
             <comment>Column header</comment>
             <translation>Zeit [h:mm:ss]</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemError</name>
+        <message>
+            <source>Auf dem Datenträger ist nicht genügend Speicherplatz frei.</source>
+            <comment>MessageBox text</comment>
+            <translation>Auf dem Datenträger ist nicht genügend Speicherplatz frei.</translation>
+        </message>
+        <message>
+            <source>Ihr Speicherkontingent auf dem Datenträger ist erschöpft.</source>
+            <comment>MessageBox text</comment>
+            <translation>Ihr Speicherkontingent auf dem Datenträger ist erschöpft.</translation>
+        </message>
+        <message>
+            <source>Der Zugriff auf die Datei wurde verweigert.</source>
+            <comment>MessageBox text</comment>
+            <translation>Der Zugriff auf die Datei wurde verweigert.</translation>
+        </message>
+        <message>
+            <source>Der Datenträger ist schreibgeschützt.</source>
+            <comment>MessageBox text</comment>
+            <translation>Der Datenträger ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.</source>
+            <comment>MessageBox text</comment>
+            <translation>Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.</translation>
+        </message>
+        <message>
+            <source>Die Datei ist zu groß.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Datei ist zu groß.</translation>
+        </message>
+        <message>
+            <source>Der Ordner der Datei wurde nicht gefunden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Der Ordner der Datei wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Das Laufwerk ist nicht erreichbar.</source>
+            <comment>MessageBox text</comment>
+            <translation>Das Laufwerk ist nicht erreichbar.</translation>
+        </message>
+        <message>
+            <source>Der Dateiname ist zu lang.</source>
+            <comment>MessageBox text</comment>
+            <translation>Der Dateiname ist zu lang.</translation>
+        </message>
+        <message>
+            <source>Unter diesem Namen gibt es bereits einen Ordner.</source>
+            <comment>MessageBox text</comment>
+            <translation>Unter diesem Namen gibt es bereits einen Ordner.</translation>
+        </message>
+        <message>
+            <source>Unter diesem Namen gibt es keine gewöhnliche Datei.</source>
+            <comment>MessageBox text</comment>
+            <translation>Unter diesem Namen gibt es keine gewöhnliche Datei.</translation>
+        </message>
+        <message>
+            <source>Systemfehler %1 (%2).</source>
+            <comment>MessageBox text</comment>
+            <translation>Systemfehler %1 (%2).</translation>
         </message>
     </context>
     <context>

@@ -557,6 +557,41 @@ The file may have been moved, renamed or deleted, or the drive is not available.
             <translation>Do you want to remove the entry from the list of recently used projects?</translation>
         </message>
         <message>
+            <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</source>
+            <comment>MessageBox text</comment>
+            <translation>The project could not be saved in the file %1. %2</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Save project</translation>
+        </message>
+        <message>
+            <source>Das Projekt bleibt geöffnet und ist nicht gespeichert.</source>
+            <comment>MessageBox text</comment>
+            <translation>The project stays open and has not been saved.</translation>
+        </message>
+        <message>
+            <source>Das Projekt ist nicht gespeichert. Sie können es unter einem anderen Namen speichern, die Änderungen verwerfen oder zum Projekt zurückkehren.</source>
+            <comment>MessageBox text</comment>
+            <translation>The project has not been saved. You can save it under another name, discard the changes or go back to the project.</translation>
+        </message>
+        <message>
+            <source>Speichern unter…</source>
+            <comment>Button</comment>
+            <translation>Save as…</translation>
+        </message>
+        <message>
+            <source>Änderungen verwerfen</source>
+            <comment>Button</comment>
+            <translation>Discard changes</translation>
+        </message>
+        <message>
+            <source>Zurück zum Projekt</source>
+            <comment>Button</comment>
+            <translation>Back to the project</translation>
+        </message>
+        <message>
             <source>Last-Matrix ersetzen</source>
             <comment>MessageBox title</comment>
             <translation>Replace load matrix</translation>
@@ -1144,6 +1179,69 @@ Use the backup from before the last save?</translation>
             <source>Zeit [h:mm:ss]</source>
             <comment>Column header</comment>
             <translation>Time [h:mm:ss]</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemError</name>
+        <message>
+            <source>Auf dem Datenträger ist nicht genügend Speicherplatz frei.</source>
+            <comment>MessageBox text</comment>
+            <translation>There is not enough free space on the drive.</translation>
+        </message>
+        <message>
+            <source>Ihr Speicherkontingent auf dem Datenträger ist erschöpft.</source>
+            <comment>MessageBox text</comment>
+            <translation>Your disk quota on the drive is used up.</translation>
+        </message>
+        <message>
+            <source>Der Zugriff auf die Datei wurde verweigert.</source>
+            <comment>MessageBox text</comment>
+            <translation>Access to the file was denied.</translation>
+        </message>
+        <message>
+            <source>Der Datenträger ist schreibgeschützt.</source>
+            <comment>MessageBox text</comment>
+            <translation>The drive is write-protected.</translation>
+        </message>
+        <message>
+            <source>Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.</source>
+            <comment>MessageBox text</comment>
+            <translation>An input/output error occurred while writing to the drive.</translation>
+        </message>
+        <message>
+            <source>Die Datei ist zu groß.</source>
+            <comment>MessageBox text</comment>
+            <translation>The file is too large.</translation>
+        </message>
+        <message>
+            <source>Der Ordner der Datei wurde nicht gefunden.</source>
+            <comment>MessageBox text</comment>
+            <translation>The folder of the file was not found.</translation>
+        </message>
+        <message>
+            <source>Das Laufwerk ist nicht erreichbar.</source>
+            <comment>MessageBox text</comment>
+            <translation>The drive cannot be reached.</translation>
+        </message>
+        <message>
+            <source>Der Dateiname ist zu lang.</source>
+            <comment>MessageBox text</comment>
+            <translation>The file name is too long.</translation>
+        </message>
+        <message>
+            <source>Unter diesem Namen gibt es bereits einen Ordner.</source>
+            <comment>MessageBox text</comment>
+            <translation>A folder of this name already exists.</translation>
+        </message>
+        <message>
+            <source>Unter diesem Namen gibt es keine gewöhnliche Datei.</source>
+            <comment>MessageBox text</comment>
+            <translation>This name does not stand for an ordinary file.</translation>
+        </message>
+        <message>
+            <source>Systemfehler %1 (%2).</source>
+            <comment>MessageBox text</comment>
+            <translation>System error %1 (%2).</translation>
         </message>
     </context>
     <context>

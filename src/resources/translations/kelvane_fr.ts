@@ -557,6 +557,41 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
             <translation>Voulez-vous supprimer l'entrée de la liste des projets récents ?</translation>
         </message>
         <message>
+            <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet n'a pas pu être enregistré dans le fichier %1. %2</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <comment>MessageBox title</comment>
+            <translation>Enregistrer le projet</translation>
+        </message>
+        <message>
+            <source>Das Projekt bleibt geöffnet und ist nicht gespeichert.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet reste ouvert et n'a pas été enregistré.</translation>
+        </message>
+        <message>
+            <source>Das Projekt ist nicht gespeichert. Sie können es unter einem anderen Namen speichern, die Änderungen verwerfen oder zum Projekt zurückkehren.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le projet n'a pas été enregistré. Vous pouvez l'enregistrer sous un autre nom, abandonner les modifications ou revenir au projet.</translation>
+        </message>
+        <message>
+            <source>Speichern unter…</source>
+            <comment>Button</comment>
+            <translation>Enregistrer sous…</translation>
+        </message>
+        <message>
+            <source>Änderungen verwerfen</source>
+            <comment>Button</comment>
+            <translation>Abandonner les modifications</translation>
+        </message>
+        <message>
+            <source>Zurück zum Projekt</source>
+            <comment>Button</comment>
+            <translation>Revenir au projet</translation>
+        </message>
+        <message>
             <source>Last-Matrix ersetzen</source>
             <comment>MessageBox title</comment>
             <translation>Remplacer la matrice de charge</translation>
@@ -1144,6 +1179,69 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>Zeit [h:mm:ss]</source>
             <comment>Column header</comment>
             <translation>Durée [h:mm:ss]</translation>
+        </message>
+    </context>
+    <context>
+        <name>SystemError</name>
+        <message>
+            <source>Auf dem Datenträger ist nicht genügend Speicherplatz frei.</source>
+            <comment>MessageBox text</comment>
+            <translation>L'espace libre sur le support est insuffisant.</translation>
+        </message>
+        <message>
+            <source>Ihr Speicherkontingent auf dem Datenträger ist erschöpft.</source>
+            <comment>MessageBox text</comment>
+            <translation>Votre quota d'espace sur le support est épuisé.</translation>
+        </message>
+        <message>
+            <source>Der Zugriff auf die Datei wurde verweigert.</source>
+            <comment>MessageBox text</comment>
+            <translation>L'accès au fichier a été refusé.</translation>
+        </message>
+        <message>
+            <source>Der Datenträger ist schreibgeschützt.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le support est protégé en écriture.</translation>
+        </message>
+        <message>
+            <source>Beim Schreiben auf den Datenträger ist ein Ein-/Ausgabefehler aufgetreten.</source>
+            <comment>MessageBox text</comment>
+            <translation>Une erreur d'entrée/sortie s'est produite lors de l'écriture sur le support.</translation>
+        </message>
+        <message>
+            <source>Die Datei ist zu groß.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le fichier est trop volumineux.</translation>
+        </message>
+        <message>
+            <source>Der Ordner der Datei wurde nicht gefunden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le dossier du fichier est introuvable.</translation>
+        </message>
+        <message>
+            <source>Das Laufwerk ist nicht erreichbar.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le lecteur n'est pas accessible.</translation>
+        </message>
+        <message>
+            <source>Der Dateiname ist zu lang.</source>
+            <comment>MessageBox text</comment>
+            <translation>Le nom du fichier est trop long.</translation>
+        </message>
+        <message>
+            <source>Unter diesem Namen gibt es bereits einen Ordner.</source>
+            <comment>MessageBox text</comment>
+            <translation>Un dossier portant ce nom existe déjà.</translation>
+        </message>
+        <message>
+            <source>Unter diesem Namen gibt es keine gewöhnliche Datei.</source>
+            <comment>MessageBox text</comment>
+            <translation>Ce nom ne désigne pas un fichier ordinaire.</translation>
+        </message>
+        <message>
+            <source>Systemfehler %1 (%2).</source>
+            <comment>MessageBox text</comment>
+            <translation>Erreur système %1 (%2).</translation>
         </message>
     </context>
     <context>
