@@ -13,10 +13,20 @@ QLocale numberLocale()
     return locale;
 }
 
+bool isDamagedNumber(double value)
+{
+    return !(std::fabs(value) < 1e15);
+}
+
+QString missingNumberText()
+{
+    return QStringLiteral("\u2013");
+}
+
 QString fixedNumber(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        value = 0.0;
+    if (isDamagedNumber(value))
+        return missingNumberText();
     const QLocale &locale = numberLocale();
     QString text = locale.toString(value, 'f', decimals);
     if (value < 0.0) {

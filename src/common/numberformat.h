@@ -10,8 +10,15 @@
 // The system locale with the group separator left out on output and refused on input.
 QLocale numberLocale();
 
+// A value no drive axis can have: not a number, infinite, or of a magnitude of 1e15 or more
+// (there a double no longer holds the decimal the views show, and the text would be
+// longer than any label). Such values come from damaged files and are shown as "–".
+bool isDamagedNumber(double value);
+// The text shown in place of a damaged or missing number: "–".
+QString missingNumberText();
+
 // `value` in fixed notation with `decimals` decimals; a value that rounds to zero is "0"
-// (or "0,0" ...), never "-0". Not-a-number and infinities are written as 0.
+// (or "0,0" ...), never "-0". A damaged value is written as missingNumberText().
 QString fixedNumber(double value, int decimals);
 
 // `value` rounded half away from zero to `decimals` decimals, in the shortest fixed form

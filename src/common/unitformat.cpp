@@ -1,5 +1,7 @@
 #include "unitformat.h"
 
+#include "numberformat.h"
+
 #include <QCoreApplication>
 
 QString valueWithUnit(const QString &value, const QString &unit)
@@ -10,6 +12,13 @@ QString valueWithUnit(const QString &value, const QString &unit)
 QString percentText(const QString &value)
 {
     return QCoreApplication::translate("Unit", "%1\u00A0%", "Value with unit").arg(value);
+}
+
+QString fixedWithUnit(double value, int decimals, const QString &unit)
+{
+    if (isDamagedNumber(value))
+        return missingNumberText();
+    return valueWithUnit(fixedNumber(value, decimals), unit);
 }
 
 QString symbolWithIndexHtml(const QString &letter, const QString &index)

@@ -9,6 +9,8 @@
 QString valueWithUnit(const QString &value, const QString &unit);
 // A percentage: the value, a no-break space and "%" (translatable pattern, context "Unit").
 QString percentText(const QString &value);
+// `value` in fixed notation (fixedNumber) with its unit; a damaged value is "–" alone.
+QString fixedWithUnit(double value, int decimals, const QString &unit);
 
 // A letter with an index as rich text, "M<sub>2</sub>"; both parts HTML-escaped.
 QString symbolWithIndexHtml(const QString &letter, const QString &index);

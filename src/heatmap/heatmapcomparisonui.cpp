@@ -128,9 +128,9 @@ QString HeatMapComparisonUI::cellToolTip(int torqueIndex, int speedIndex) const
     auto percent = [](double v) { return percentText(fixedNumber(v, 3)).toHtmlEscaped(); };
     return tr("Drehmoment %1 = %2<br>Drehzahl %3 = %4<br>%5 = %6<br>%7 = %8<br>Differenz = %9", "Tooltip")
         .arg(symbolWithIndexHtml(torqueSymbol(), outputIndex()),
-             valueWithUnit(fixedNumber(m_pHMCData->torqueAt(torqueIndex), 1), QStringLiteral("Nm")).toHtmlEscaped(),
+             fixedWithUnit(m_pHMCData->torqueAt(torqueIndex), 1, QStringLiteral("Nm")).toHtmlEscaped(),
              symbolWithIndexHtml(speedSymbol(), outputIndex()),
-             valueWithUnit(fixedNumber(m_pHMCData->speedAt(speedIndex), 1), QStringLiteral("min⁻¹")).toHtmlEscaped(),
+             fixedWithUnit(m_pHMCData->speedAt(speedIndex), 1, QStringLiteral("min⁻¹")).toHtmlEscaped(),
              m_title1.toHtmlEscaped(), percent(s1), m_title2.toHtmlEscaped(), percent(s2), percent(s1 - s2));
 }
 

@@ -43,7 +43,7 @@ QString valueHtml(const QString &number, const QString &unitText)
 
 QString oneDecimal(double value, const char *unitText)
 {
-    return valueHtml(fixedNumber(value, 1), unit(unitText));
+    return fixedWithUnit(value, 1, unit(unitText)).toHtmlEscaped();
 }
 
 QPen rangePen(const QColor &colour)

@@ -315,32 +315,36 @@ double LoadMatrixJson::speedUpper(int speedIndex) const
     return numberAt(m_nLimits, speedIndex);
 }
 
-double LoadMatrixJson::maxAbsTorque() const
+double LoadMatrixJson::largestShownMagnitude(const std::vector<double> &values, double factor)
 {
     double largest = 0.0;
-    for (double v : m_tAverage)
-        largest = qMax(largest, std::fabs(v));
-    return largest * referenceTorque();
+    for (double v : values) {
+        const double magnitude = std::fabs(v * factor);
+        if (!isDamagedNumber(magnitude))
+            largest = qMax(largest, magnitude);
+    }
+    return largest;
+}
+
+double LoadMatrixJson::maxAbsTorque() const
+{
+    return largestShownMagnitude(m_tAverage, referenceTorque());
 }
 
 double LoadMatrixJson::maxAbsSpeed() const
 {
-    double largest = 0.0;
-    for (double v : m_nAverage)
-        largest = qMax(largest, std::fabs(v));
-    return largest;
+    return largestShownMagnitude(m_nAverage, 1.0);
 }
 
 QStringList LoadMatrixJson::labels(const QString &key, double factor) const
 {
     QStringList result;
-    const QLocale locale = numberLocale();
     for (const QJsonValue &v : m_json.value(key).toArray()) {
         if (!v.isDouble()) {
             qDebug() << "Value is not Double";
             continue;
         }
-        result.append(locale.toString(v.toDouble() * factor, 'f', 1));
+        result.append(fixedNumber(v.toDouble() * factor, 1));
     }
     return result;
 }

@@ -57,8 +57,11 @@ public:
     double speedAverage(int speedIndex) const;
     double speedLower(int speedIndex) const;
     double speedUpper(int speedIndex) const;
+    // The largest absolute mean torque (speed) of the buckets; a damaged product (see
+    // isDamagedNumber) is left out, so that it cannot stretch a common grid. 0 when none.
     double maxAbsTorque() const;
     double maxAbsSpeed() const;
+    // The bucket means, one decimal (fixedNumber): a damaged product reads "–".
     QStringList speedLabels() const;
     QStringList torqueLabels() const;
 
@@ -102,6 +105,7 @@ private:
     static double numberAt(const std::vector<double> &values, int index);
     QString text(const QString &key) const;
     static double lowerBound(const std::vector<double> &limits, int index);
+    static double largestShownMagnitude(const std::vector<double> &values, double factor);
     QStringList labels(const QString &key, double factor) const;
 
     QJsonObject m_json;

@@ -19,6 +19,23 @@ const char kInitial[] = "m_initial";
 const QString kSpeedUnit = QStringLiteral("min\u207B\u00B9");
 const QChar kNoBreakSpace(0x00A0);
 
+// A cell of a damaged project can hold far more than any drive records: it is drawn empty
+// and left out of the axis range.
+double shownSeconds(double seconds)
+{
+    return isDamagedNumber(seconds) ? 0.0 : seconds;
+}
+
+double largestShownCell(const RescaledMatrix &cells)
+{
+    double largest = 0.0;
+    for (const auto &row : cells) {
+        for (double v : row)
+            largest = std::max(largest, shownSeconds(v));
+    }
+    return largest;
+}
+
 } // namespace
 
 GraphModifier::GraphModifier(LoadMatrixViewerControls *controls, size_t loadMatrixCount, QObject *parent)
@@ -132,7 +149,7 @@ SeriesFill GraphModifier::fillSeries(size_t loadMatrixIndex)
 
     const bool equal = normalised();
     const double share = shareFactor(lm->totalSeconds(), equal);
-    m_maxima[loadMatrixIndex] = rescaler.getMaxValue() * share;
+    m_maxima[loadMatrixIndex] = largestShownCell(result) * share;
     double base = 1.0;
     if (!equal) {
         syncTimeBase();
@@ -152,7 +169,7 @@ SeriesFill GraphModifier::fillSeries(size_t loadMatrixIndex)
     for (size_t k = 0; k < rows; ++k) {
         std::vector<float> &row = fill.values[k];
         for (size_t j = 0; j < columns; ++j)
-            row[j] = float(result[j][k] / divisor);
+            row[j] = float(shownSeconds(result[j][k]) / divisor);
     }
     rowLabels.resize(qsizetype(rows));
     columnLabels.resize(qsizetype(columns));

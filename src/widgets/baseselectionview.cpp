@@ -93,12 +93,12 @@ bool BaseSelectionView::isNew(size_t torqueIndex, size_t speedIndex) const
 
 QString BaseSelectionView::torqueText(double torque) const
 {
-    return valueWithUnit(fixedNumber(torque, 1), torqueUnit());
+    return fixedWithUnit(torque, 1, torqueUnit());
 }
 
 QString BaseSelectionView::speedText(double speed) const
 {
-    return valueWithUnit(fixedNumber(speed, 1), speedUnit());
+    return fixedWithUnit(speed, 1, speedUnit());
 }
 
 void BaseSelectionView::reformat()

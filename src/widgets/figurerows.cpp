@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString kNone = QStringLiteral("\u2013");
+const QString kNone = missingNumberText();
 
 // Decimals that keep three or four significant digits for the values of a drive axis.
 int decimalsFor(double value)
@@ -82,12 +82,12 @@ QString FigureRows::shareText(double share)
 
 QString FigureRows::torqueText(double torque)
 {
-    return std::isfinite(torque) ? valueWithUnit(number(torque), QStringLiteral("Nm")) : kNone;
+    return isDamagedNumber(torque) ? kNone : valueWithUnit(number(torque), QStringLiteral("Nm"));
 }
 
 QString FigureRows::speedText(double speed)
 {
-    return std::isfinite(speed) ? valueWithUnit(number(speed), QStringLiteral("min\u207B\u00B9")) : kNone;
+    return isDamagedNumber(speed) ? kNone : valueWithUnit(number(speed), QStringLiteral("min\u207B\u00B9"));
 }
 
 QList<FigureRow> FigureRows::rows(const LoadMatrixFigures &f)

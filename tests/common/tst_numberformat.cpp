@@ -1,4 +1,5 @@
 #include "common/numberformat.h"
+#include "common/unitformat.h"
 #include "loadmatrix/loadmatrixjson.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,15 @@ void TestNumberFormat::fixed_data()
     QTest::newRow("negative zero") << -0.0 << 0 << QStringLiteral("0");
     QTest::newRow("small negative, no decimals") << -0.4 << 0 << QStringLiteral("0");
     QTest::newRow("stays negative") << -0.5 << 0 << QStringLiteral("-1");
-    QTest::newRow("not a number") << qQNaN() << 1 << QStringLiteral("0,0");
-    QTest::newRow("infinity") << qInf() << 0 << QStringLiteral("0");
+    // Damaged values: what no drive writes, and what would not fit any label.
+    const QString dash = QStringLiteral("\u2013");
+    QTest::newRow("not a number") << qQNaN() << 1 << dash;
+    QTest::newRow("infinity") << qInf() << 0 << dash;
+    QTest::newRow("minus infinity") << -qInf() << 1 << dash;
+    QTest::newRow("largest double") << 1.7e308 << 1 << dash;
+    QTest::newRow("1e15") << 1e15 << 1 << dash;
+    QTest::newRow("minus 1e15") << -1e15 << 0 << dash;
+    QTest::newRow("just below 1e15") << 999999999999999.0 << 0 << QStringLiteral("999999999999999");
 }
 
 void TestNumberFormat::fixed()
@@ -39,6 +47,10 @@ void TestNumberFormat::fixed()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(fixedNumber(value, decimals), text);
+    QCOMPARE(isDamagedNumber(value), text == missingNumberText());
+    // With a unit, a damaged value is the dash alone.
+    QCOMPARE(fixedWithUnit(value, decimals, QStringLiteral("Nm")),
+             isDamagedNumber(value) ? text : text + QStringLiteral("\u00A0Nm"));
     QCOMPARE(generalNumber(1234567.891, 6), QStringLiteral("1,23457E+06"));
 }
 
@@ -71,6 +83,9 @@ void TestNumberFormat::axisLabels()
     // Bucket labels of the views are written as the inputs read them: no group separator.
     const LoadMatrixJson matrix(QJsonObject{{"n-average", QJsonArray{-2500.0, 0.26, 1500.04}}});
     QCOMPARE(matrix.speedLabels(), QStringList({"-2500,0", "0,3", "1500,0"}));
+    // A product beyond any drive's range is a damaged value.
+    const LoadMatrixJson huge(QJsonObject{{"t-reference", 1e308}, {"t-average", QJsonArray{-2.5, 0.0, 1e-307}}});
+    QCOMPARE(huge.torqueLabels(), QStringList({"\u2013", "0,0", "10,0"}));
 }
 
 int main(int argc, char **argv)

@@ -35,6 +35,7 @@ private slots:
     void oneSlotLeavesTheHeatMapAreaEmpty();
     void sameSlotTwiceWarnsOnlyWhileShown();
     void clickingCellsFillsTheTable();
+    void damagedTorqueReadsADash();
     void resetEmptiesTheVisibleTableOnly();
     void descriptionsAndTitles();
     void projectSectionFillsTables();
@@ -151,6 +152,26 @@ void TestLoadMatrixComparisonUI::clickingCellsFillsTheTable()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->model()->item(0, 0)->text(), QStringLiteral("0"));
+}
+
+// A mean torque of 1e308 keeps a file valid, but its product with the reference torque
+// overflows: the marked cell is listed under its index with "–" as its torque.
+void TestLoadMatrixComparisonUI::damagedTorqueReadsADash()
+{
+    QJsonObject damaged = TestFixtures::loadMatrix(5, 4);
+    damaged.insert("t-average", QJsonArray{-2.0, -1.0, 0.0, 1.0, 1e308});
+    QVERIFY(LoadMatrixJson(damaged).isValid());
+    for (size_t slot : {0, 1})
+        m_model->setLoadMatrix(Matrix::create(damaged), slot);
+    m_model->setLmSelector2Index(1);
+    m_model->handleCellClick(4, 3, nullptr);
+    m_model->handleCellClick(3, 3, nullptr);
+    ComparisonSelectionView *table = m_view->selectionView(0, 1);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->model()->item(0, 0)->text(), QStringLiteral("4"));
+    QCOMPARE(table->model()->item(0, 2)->text(), QStringLiteral("\u2013"));
+    QVERIFY(table->model()->item(1, 2)->text().endsWith(QStringLiteral("\u00A0Nm")));
+    QVERIFY(m_view->heatMapItem(0, 1)->cellToolTip(4, 3).contains(QStringLiteral("= \u2013<br>")));
 }
 
 void TestLoadMatrixComparisonUI::resetEmptiesTheVisibleTableOnly()

@@ -303,6 +303,17 @@ void TestHeatMapComparison::toolTip()
     HeatMapComparison single(matrix(2, 2, 10, 1000, first), Matrix(), kFirst, kSecond);
     HeatMapComparisonUI lonely(&single);
     QVERIFY(lonely.cellToolTip(0, 0).isEmpty());
+
+    // Bucket means beyond any drive (a valid file may hold them): "–" for the value.
+    QJsonObject huge = matrix(2, 2, 10, 1000, first)->json();
+    huge.insert(QStringLiteral("t-average"), QJsonArray{-1e308, 1e308});
+    huge.insert(QStringLiteral("n-average"), QJsonArray{-1e300, 5.0});
+    const Matrix damaged = Matrix::create(huge);
+    HeatMapComparison pair(damaged, damaged, kFirst, kSecond);
+    HeatMapComparisonUI damagedItem(&pair);
+    QVERIFY2(damagedItem.cellToolTip(1, 0).startsWith(QStringLiteral("Drehmoment M<sub>2</sub> = \u2013<br>Drehzahl "
+                                                                      "n<sub>2</sub> = \u2013<br>")),
+             qPrintable(damagedItem.cellToolTip(1, 0)));
 }
 
 void TestHeatMapComparison::paintGuards_data()

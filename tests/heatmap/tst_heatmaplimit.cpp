@@ -256,6 +256,13 @@ void TestHeatMapLimit::cellToolTipDropsFractionsOfASecond()
     QVERIFY(item.cellToolTip(0, 0).startsWith(QStringLiteral("Drehmoment M<sub>2</sub> = -330.5\u00A0Nm<br>")));
     QCOMPARE(item.cellToolTip(2, 0), QString());
     QCOMPARE(item.cellToolTip(0, -1), QString());
+
+    // A mean torque that overflows (valid: only cells are bounded) is a damaged value.
+    o.insert(QStringLiteral("t-average"), QJsonArray{1e308, 0.5});
+    HeatMapLimit damaged(Matrix::create(o), Qt::blue);
+    HeatMapLimitUI damagedItem(&damaged);
+    QVERIFY(damagedItem.cellToolTip(0, 0).startsWith(QStringLiteral("Drehmoment M<sub>2</sub> = \u2013<br>")));
+    QVERIFY(damagedItem.cellToolTip(1, 0).startsWith(QStringLiteral("Drehmoment M<sub>2</sub> = 132.2\u00A0Nm<br>")));
 }
 
 void TestHeatMapLimit::allZeroMatrixDrawsWhite()

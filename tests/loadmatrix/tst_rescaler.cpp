@@ -21,6 +21,7 @@ private slots:
     void zeroWidthBucketsKeepTheirTime();
     void countsBeyondTheDataAreBounded();
     void referencesBeforeTheFirstRescale();
+    void damagedProductsDoNotStretchTheGrid();
     void timeBaseTable_data();
     void timeBaseTable();
     void autoTimeUnit_data();
@@ -226,6 +227,24 @@ void TestRescaler::referencesBeforeTheFirstRescale()
     Rescaler rescaler({a, Matrix(), b});
     QCOMPARE(rescaler.getTorqueReference(), b);
     QCOMPARE(rescaler.getSpeedReference(), b);
+}
+
+// Means whose products with the reference torque overflow, or that no drive reaches, are
+// damaged values: the widest finite axis gives the common grid.
+void TestRescaler::damagedProductsDoNotStretchTheGrid()
+{
+    const Matrix sound = Matrix::create(TestFixtures::loadMatrix(3, 4, 1e6));
+    QJsonObject o = TestFixtures::loadMatrix(3, 4, 1e6);
+    o.insert(QStringLiteral("t-reference"), 1e308);
+    o.insert(QStringLiteral("n-average"), numbers({-5.0, 1e300, 2.0, 3.0}));
+    const Matrix damaged = Matrix::create(o);
+    QCOMPARE(damaged->maxAbsTorque(), 0.0);
+    QCOMPARE(damaged->maxAbsSpeed(), 5.0);
+    Rescaler rescaler({damaged, sound});
+    const RescaledMatrix result = rescaler.rescale(damaged);
+    QCOMPARE(rescaler.getTorqueReference(), sound);
+    QCOMPARE(rescaler.getSpeedReference(), sound);
+    QVERIFY(!anyNaN(result));
 }
 
 void TestRescaler::timeBaseTable_data()

@@ -73,6 +73,7 @@ private slots:
     void valueAxisRange();
     void invalidDivisorLeavesSeriesEmpty();
     void fillIsBoundedByTheData();
+    void damagedValuesLeaveLabelsAndRange();
     void selectedBarText();
     void valueText_data();
     void valueText();
@@ -308,6 +309,42 @@ void TestViewer3DModels::fillIsBoundedByTheData()
     fill = e.modifier()->fillSeries(0);
     QVERIFY(fill.values.empty());
     QCOMPARE(e.modifier()->valueRange().maximum, 1.0);
+}
+
+// A reference torque of 1e308 keeps a file valid (only cells are bounded), and a project's
+// cells are not validated again: such products and cells are damaged values. Their labels
+// read "–", they never become the common grid, and the value axis ranges over the others.
+void TestViewer3DModels::damagedValuesLeaveLabelsAndRange()
+{
+    const QString dash = QStringLiteral("\u2013");
+    Viewer v;
+    QJsonObject huge = TestFixtures::loadMatrix(3, 4, 1e6);
+    huge.insert("t-reference", 1e308);
+    v.viewer.setLoadMatrix(Matrix::create(huge), 0);
+    SeriesFill fill = v.modifier()->fillSeries(0);
+    QVERIFY(fill.shown);
+    QCOMPARE(fill.columnLabels, QStringList({dash, dash, dash}));
+
+    // Beside a sound matrix, the sound one gives the torque buckets.
+    v.viewer.setLoadMatrix(matrix(3, 4), 1);
+    fill = v.modifier()->fillSeries(1);
+    QCOMPARE(fill.columnLabels, matrix(3, 4)->torqueLabels());
+    QCOMPARE(v.modifier()->fillSeries(0).columnLabels, matrix(3, 4)->torqueLabels());
+
+    // A cell of 1e300 µs is drawn empty and left out of the axis range.
+    QJsonObject cells = TestFixtures::loadMatrix(3, 4, 1e6);
+    QJsonArray rows = cells.value("load-matrix").toArray();
+    rows[0] = QJsonArray{1e300, 2e6, 3e6, 4e6};
+    cells.insert("load-matrix", rows);
+    Viewer c;
+    c.viewer.setLoadMatrix(Matrix::create(cells), 0);
+    c.controls()->setTimeBaseIndex(0);
+    fill = c.modifier()->fillSeries(0);
+    QVERIFY(fill.shown);
+    QCOMPARE(fill.values[0][0], 0.0f);
+    QCOMPARE(fill.values[3][2], 12.0f);
+    QCOMPARE(c.modifier()->slotMaximum(0), 12.0);
+    QCOMPARE(c.modifier()->valueRange().maximum, 12.0);
 }
 
 void TestViewer3DModels::selectedBarText()

@@ -45,6 +45,7 @@ private slots:
     void durations();
     void singleValueRows();
     void sortsNumericallyWithTieBreakers();
+    void damagedValuesShowADash();
     void sortsByTextWhenNoNumberIsStored_data();
     void sortsByTextWhenNoNumberIsStored();
     void languageChangeRebuildsTexts();
@@ -190,6 +191,41 @@ void TestSelectionViews::sortsNumericallyWithTieBreakers()
 
     view.tableView()->sortByColumn(2, Qt::DescendingOrder);
     QCOMPARE(shownColumn(view, 2).first(), QStringLiteral("100,0") + nm);
+}
+
+// A torque or speed no drive can have (an overflowed product of a damaged file) reads "–";
+// the row is still listed under its cell and sorts by its number.
+void TestSelectionViews::damagedValuesShowADash()
+{
+    const QString dash = QStringLiteral("\u2013");
+    const QString nm = kNbsp + QStringLiteral("Nm");
+    ComparisonSelectionView comparison;
+    SingleValueSelectionView single;
+    for (BaseSelectionView *view : {static_cast<BaseSelectionView *>(&comparison),
+                                    static_cast<BaseSelectionView *>(&single)}) {
+        auto add = [&](size_t t, double torque, double speed) {
+            if (view == &comparison)
+                comparison.addRow(t, 2, torque, speed, 1.0, 2.0);
+            else
+                single.addRow(t, 2, torque, speed, 60.0, QStringLiteral("s"));
+        };
+        add(0, qInf(), 1e300);
+        add(1, 5.0, 10.0);
+        add(2, -qInf(), 10.0);
+        add(3, 1.5e15, 10.0);
+        QCOMPARE(view->rowCount(), 4);
+        QCOMPARE(view->model()->item(0, 2)->text(), dash);
+        QCOMPARE(view->model()->item(0, 3)->text(), dash);
+        QCOMPARE(view->model()->item(3, 2)->text(), dash);
+        QCOMPARE(view->model()->item(1, 2)->text(), QStringLiteral("5,0") + nm);
+        view->tableView()->sortByColumn(2, Qt::AscendingOrder);
+        QCOMPARE(shownColumn(*view, 0), (QStringList{"2", "1", "3", "0"}));
+        view->retranslate();
+        QCOMPARE(view->model()->item(2, 2)->text(), dash);
+        view->removeRow(0, 2);
+        QCOMPARE(view->rowCount(), 3);
+        QVERIFY(view->isNew(0, 2));
+    }
 }
 
 void TestSelectionViews::sortsByTextWhenNoNumberIsStored_data()
