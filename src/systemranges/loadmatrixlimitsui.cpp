@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGraphicsScene>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableView>
@@ -109,9 +110,14 @@ QWidget *LoadMatrixLimitsUI::buildLeft()
     m_driveCheck = new QCheckBox;
     m_motorCheck = new QCheckBox;
     m_gearBoxCheck = new QCheckBox;
+    // The range settings beside the range switches; the right side keeps its height for the
+    // figures, the marked cells and the description.
+    m_settingsButton = new QPushButton;
     checks->addWidget(m_driveCheck);
     checks->addWidget(m_motorCheck);
     checks->addWidget(m_gearBoxCheck);
+    checks->addSpacing(12);
+    checks->addWidget(m_settingsButton);
     checks->addStretch(1);
     box->addLayout(checks);
     m_viewStack = new QStackedWidget;
@@ -144,10 +150,8 @@ QWidget *LoadMatrixLimitsUI::buildRight()
     frame->addWidget(m_selector, 1);
     box->addWidget(m_selectorFrame);
 
-    m_settingsButton = new QPushButton;
     m_markButton = new QPushButton;
     m_resetButton = new QPushButton;
-    box->addWidget(m_settingsButton);
     box->addWidget(m_markButton);
     box->addWidget(m_resetButton);
 
@@ -155,6 +159,7 @@ QWidget *LoadMatrixLimitsUI::buildRight()
     for (size_t k = 0; k < m_pages.size(); ++k)
         m_pageStack->addWidget(buildPage(k));
     box->addWidget(m_pageStack, 1);
+    m_pageStack->installEventFilter(this);
     return right;
 }
 
@@ -169,6 +174,7 @@ QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
     topBox->setContentsMargins(0, 0, 0, 0);
     page.figures = new RangeFiguresUI;
     topBox->addWidget(page.figures);
+    connect(page.figures, &RangeFiguresUI::contentHeightChanged, this, &LoadMatrixLimitsUI::fitPageSplitters);
     page.tableLabel = new QLabel;
     page.table = new SingleValueSelectionView;
     ExportMenuUI::attach(page.table->tableView(), [this](QMenu *menu) {
@@ -191,7 +197,10 @@ QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
     page.splitter->setStretchFactor(0, 1);
     page.splitter->setStretchFactor(1, 1);
     QSplitter *splitter = page.splitter;
-    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] { applySplitterSizes(splitter); });
+    connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {
+        m_pageSplittersMoved = true;
+        applySplitterSizes(splitter);
+    });
     LimitedTextEdit *edit = page.description;
     connect(edit, &QTextEdit::textChanged, this, [this, index, edit] {
         if (m_model)
@@ -214,17 +223,54 @@ void LoadMatrixLimitsUI::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_sizesApplied)
         return;
-    // Splitter sizes are pixels: the shares 10 : 1 and 2 : 1 are applied once the tab has
-    // its real size; each part keeps at least its minimum.
+    // Splitter sizes are pixels: they are applied once the tab has its real size; each part
+    // keeps at least its minimum.
     m_sizesApplied = true;
     // The right part starts wide enough for its table where the window allows it.
     const int width = m_splitter->width();
     const int right = std::max(width / 11, std::min(m_tableWidth, width - m_splitter->widget(0)->minimumSizeHint().width()));
     m_splitter->setSizes({width - right, right});
+    fitPageSplitters();
+}
+
+bool LoadMatrixLimitsUI::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pageStack && event->type() == QEvent::Resize)
+        fitPageSplitters();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LoadMatrixLimitsUI::fitPageSplitters()
+{
+    // Until the user moves a page's splitter, the pages share their height out themselves:
+    // the figures whole with the table's label, header and three rows below them, and the
+    // description a few lines; what is left goes two thirds to the table, a third to the
+    // description. Where the height does not reach, the description keeps its few lines
+    // and the figures scroll.
+    if (m_pageSplittersMoved || !m_sizesApplied)
+        return;
+    if (m_fittingPages)
+        return;  // the sizes set below resize the figures, which may ask again
+    m_fittingPages = true;
     for (Page &page : m_pages) {
         const int height = std::max(page.splitter->height(), m_pageStack->height());
-        page.splitter->setSizes({height * 2 / 3, height / 3});
+        if (height <= 0)
+            continue;
+        QTableView *table = page.table->tableView();
+        const int spacing = std::max(page.splitter->widget(0)->layout()->spacing(), 0);
+        const int tableLeast = spacing + page.tableLabel->sizeHint().height() + spacing
+                               + table->horizontalHeader()->sizeHint().height()
+                               + 3 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth();
+        page.figures->setRoomBelow(tableLeast);
+        const int descriptionLeast = page.descriptionLabel->sizeHint().height() + spacing
+                                     + 4 * page.description->fontMetrics().lineSpacing() + 24;
+        const int available = height - page.splitter->handleWidth();
+        const int top = page.figures->isHidden() ? 0 : page.figures->contentHeight();
+        const int extra = available - top - tableLeast - descriptionLeast;
+        const int bottom = extra > 0 ? descriptionLeast + extra / 3 : descriptionLeast;
+        page.splitter->setSizes({std::max(available - bottom, 0), bottom});
     }
+    m_fittingPages = false;
 }
 
 // --- Accessors ---------------------------------------------------------------------------

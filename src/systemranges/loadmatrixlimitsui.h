@@ -22,9 +22,9 @@ class QTableView;
 class RangeFiguresUI;
 class SingleValueSelectionView;
 
-// The "Systembereiche" tab: the heat map of the selected slot with its ranges and the range
-// switches on the left; the slot selector, the range and mark buttons, the marked cells and
-// the slot's description on the right.
+// The "Systembereiche" tab: the heat map of the selected slot with its ranges, the range
+// switches and the range settings button on the left; the slot selector, the mark buttons,
+// the figures, the marked cells and the slot's description on the right.
 class LoadMatrixLimitsUI : public QWidget
 {
     Q_OBJECT
@@ -74,6 +74,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Page
@@ -97,6 +98,9 @@ private:
     void dropItem(size_t index);
     void selectorIndexChanged(int index);
     void applySplitterSizes(QSplitter *source);
+    // Shares each page's height between figures and table and the description (until the
+    // user moves a page's splitter).
+    void fitPageSplitters();
     // Columns wide enough for their headers and values; notes the width a table needs.
     void fitTables();
 
@@ -117,4 +121,6 @@ private:
     QWidget *m_right = nullptr;
     int m_tableWidth = 0;
     bool m_sizesApplied = false;
+    bool m_pageSplittersMoved = false;
+    bool m_fittingPages = false;
 };

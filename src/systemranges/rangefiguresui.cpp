@@ -7,13 +7,12 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
-// Rows the panel keeps in view however little room the tab has.
+// Rows the column keeps in view however little room the tab has.
 constexpr int kMinimumRows = 6;
-// Room left below the panel for the table of marked cells: its label, header and three rows.
-constexpr int kTableRoom = 140;
 
 } // namespace
 
@@ -25,11 +24,37 @@ RangeFiguresUI::RangeFiguresUI(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_column = new QWidget;
+    m_columnLayout = new QVBoxLayout(m_column);
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_panel = new FigureRowsUI;
-    setWidget(m_panel);  // which also makes this area the panel's event filter
+    m_columnLayout->addWidget(m_panel);
+    m_columnLayout->addStretch(1);
+    m_panel->installEventFilter(this);  // shown and hidden with its rows
+    setWidget(m_column);  // which also makes this area the column's event filter
+    m_column->setAutoFillBackground(false);
     m_panel->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     hide();
+}
+
+void RangeFiguresUI::addPanel(QWidget *widget)
+{
+    if (!widget)
+        return;
+    const bool hidden = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
+    m_columnLayout->insertWidget(m_columnLayout->count() - 1, widget);
+    widget->setVisible(!hidden);  // a panel shows with the column unless it was hidden
+    widget->installEventFilter(this);
+    fitHeight();
+}
+
+void RangeFiguresUI::setRoomBelow(int pixels)
+{
+    if (pixels == m_roomBelow)
+        return;
+    m_roomBelow = pixels;
+    fitHeight();
 }
 
 void RangeFiguresUI::setHeatMap(HeatMapLimit *map)
@@ -55,38 +80,49 @@ void RangeFiguresUI::refresh()
         m_panel->clear();
     else
         m_panel->setRows(FigureRows::title(), RangeFigures::rows(*m_map));
-    setVisible(m_panel->rowCount() > 0);
     fitHeight();
 }
 
-int RangeFiguresUI::panelHeight() const
+int RangeFiguresUI::contentHeight() const
 {
-    const int width = viewport()->width() > 0 ? viewport()->width() : m_panel->sizeHint().width();
-    const int height = m_panel->hasHeightForWidth() ? m_panel->heightForWidth(width) : -1;
-    return height > 0 ? height : m_panel->sizeHint().height();
+    const int width = viewport()->width() > 0 ? viewport()->width() : m_column->sizeHint().width();
+    const int height = m_column->hasHeightForWidth() ? m_column->heightForWidth(width) : -1;
+    return height > 0 ? height : m_column->sizeHint().height();
 }
 
 void RangeFiguresUI::fitHeight()
 {
-    const int full = panelHeight();
+    bool shown = false;
+    for (int i = 0; i < m_columnLayout->count(); ++i) {
+        const QWidget *part = m_columnLayout->itemAt(i)->widget();
+        shown = shown || (part && !part->isHidden());
+    }
+    setVisible(shown);
+    const int full = shown ? contentHeight() : 0;
     const int rows = qMax(1, m_panel->rowCount() + 1);  // with the title
-    // A few rows at least; all of them while the table below keeps its room.
+    // A few rows at least; everything while the table below keeps its room.
     const int least = qMin(full, full * kMinimumRows / rows);
-    const int room = parentWidget() ? parentWidget()->height() - kTableRoom : full;
+    const int room = parentWidget() ? parentWidget()->height() - m_roomBelow : full;
     setMinimumHeight(least);
     setMaximumHeight(qMin(full, qMax(least, room)));
     updateGeometry();
+    if (full != m_lastContentHeight) {
+        m_lastContentHeight = full;
+        emit contentHeightChanged();
+    }
 }
 
 QSize RangeFiguresUI::sizeHint() const
 {
-    return QSize(m_panel->sizeHint().width() + verticalScrollBar()->sizeHint().width(), panelHeight());
+    return QSize(m_column->sizeHint().width() + verticalScrollBar()->sizeHint().width(), contentHeight());
 }
 
 bool RangeFiguresUI::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_panel && event->type() == QEvent::LayoutRequest)
-        || (watched == parentWidget() && event->type() == QEvent::Resize))
+    const bool panel = watched != parentWidget() && watched != m_column;
+    if ((watched == m_column && event->type() == QEvent::LayoutRequest)
+        || (watched == parentWidget() && event->type() == QEvent::Resize)
+        || (panel && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)))
         fitHeight();
     return QScrollArea::eventFilter(watched, event);
 }

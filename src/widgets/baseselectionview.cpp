@@ -25,6 +25,8 @@ BaseSelectionView::BaseSelectionView(int columnCount, QWidget *parent)
     m_pTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_pTableView->horizontalHeader()->setStretchLastSection(true);
     m_pTableView->verticalHeader()->hide();
+    // Rows of one line of text: more of them in the little height the panels leave.
+    m_pTableView->verticalHeader()->setDefaultSectionSize(m_pTableView->fontMetrics().height() + 6);
     m_pTableView->setAlternatingRowColors(true);
     m_pTableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTableView->setTabKeyNavigation(false);

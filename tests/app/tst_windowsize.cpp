@@ -5,6 +5,11 @@
 #include "project/projectdocument.h"
 #include "projectview/loadbarui.h"
 #include "scriptedprompt.h"
+#include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixlimitsui.h"
+#include "systemranges/rangefiguresui.h"
+#include "widgets/limitedtextedit.h"
+#include "widgets/singlevalueselectionview.h"
 #include "testfixtures.h"
 
 #include <QApplication>
@@ -17,8 +22,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QHeaderView>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -98,6 +105,8 @@ private slots:
     void minimumSize();
     void contentDoesNotResizeTheWindow_data();
     void contentDoesNotResizeTheWindow();
+    void rangeFiguresAtBothSizes_data();
+    void rangeFiguresAtBothSizes();
 };
 
 void TestWindowSize::initTestCase()
@@ -181,6 +190,57 @@ void TestWindowSize::contentDoesNotResizeTheWindow()
     const QStringList barSqueezed = squeezedLabels(bar);
     QVERIFY2(barSqueezed.isEmpty(), qPrintable(barSqueezed.join('\n')));
 
+    m_ui->menuBar()->languageActions().at(0)->trigger();
+}
+
+void TestWindowSize::rangeFiguresAtBothSizes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("whole");  // every figure in view, without scrolling
+    for (const auto &[name, language] : {std::make_pair("German", 0), std::make_pair("English", 1),
+                                         std::make_pair("French", 2)}) {
+        QTest::addRow("%s, first size", name) << language << QSize(1280, 800) << true;
+        QTest::addRow("%s, smallest size", name) << language << MainWindow::kMinimumSize << false;
+    }
+}
+
+// The figures of the system ranges tab with all three ranges on (the most rows): whole at the
+// first window size; at the smallest they may scroll, but the table of marked cells keeps its
+// header and three rows and the description its lines.
+void TestWindowSize::rangeFiguresAtBothSizes()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, whole);
+    ScriptedPrompt prompt;
+    m_ui->menuBar()->languageActions().at(language)->trigger();
+    prompt.buttons.enqueue(UserPrompt::No);  // the ranges switched on before: not saved
+    m_controller->newProject();
+    prompt.messages.clear();
+    m_controller->openProject(m_dir.filePath("slots.kvn"));
+    QVERIFY2(prompt.messages.isEmpty(), qPrintable(prompt.messageTexts().join('\n')));
+    LoadMatrixLimits *model = m_controller->loadMatrixLimits();
+    model->setLmSelectorIndex(0);
+    model->setDriveLimitEnable(true);
+    model->setMotorLimitEnable(true);
+    model->setGearBoxLimitEnable(true);
+    m_ui->tabWidget()->setCurrentIndex(KelvaneUI::LimitsTab);
+    m_window->resize(windowSize);
+    auto *page = qobject_cast<LoadMatrixLimitsUI *>(m_ui->page(KelvaneUI::LimitsTab));
+    QVERIFY(page);
+    RangeFiguresUI *figures = page->figures(0);
+    QTRY_VERIFY(figures->isVisible());
+    QTest::qWait(100);
+
+    const int need = figures->contentHeight();
+    QVERIFY(need > 0);
+    if (whole)
+        QVERIFY2(figures->height() >= need, qPrintable(QString("%1 of %2").arg(figures->height()).arg(need)));
+    QTableView *table = page->table(0)->tableView();
+    const int rows = 3 * table->verticalHeader()->defaultSectionSize();
+    QVERIFY2(table->viewport()->height() >= rows, qPrintable(QString::number(table->viewport()->height())));
+    QVERIFY(page->descriptionEdit(0)->height() >= 3 * page->descriptionEdit(0)->fontMetrics().lineSpacing());
     m_ui->menuBar()->languageActions().at(0)->trigger();
 }
 

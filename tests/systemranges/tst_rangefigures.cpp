@@ -80,6 +80,7 @@ private slots:
     void sharesFollowTheMarking();
     void onlyShownRanges();
     void panelFollowsTheTab();
+    void panelsBelowTheFigures();
 };
 
 void TestRangeFigures::sharesFollowTheMarking_data()
@@ -151,6 +152,31 @@ void TestRangeFigures::panelFollowsTheTab()
     f.model.setLoadMatrix(0, Matrix::create(TestFixtures::loadMatrix(3, 4)));
     QTRY_VERIFY(panel->rowCount() > 0);
     QCOMPARE(panel->valueText(0), QString("78.0\u00A0s"));  // cells 1 ... 12 s
+}
+
+// A panel added below the figures (as the tab's further panels are) scrolls with them: the
+// column's height counts it, and the area shows while it does, with or without figures.
+void TestRangeFigures::panelsBelowTheFigures()
+{
+    Fixture f;
+    RangeFiguresUI area;
+    area.resize(300, 600);
+    area.setHeatMap(f.map);
+    area.show();
+    const int figuresOnly = area.contentHeight();
+    QSignalSpy changed(&area, &RangeFiguresUI::contentHeightChanged);
+    auto *extra = new QWidget;
+    extra->setFixedHeight(120);
+    area.addPanel(extra);
+    QVERIFY2(area.contentHeight() >= figuresOnly + 120, qPrintable(QString("%1 %2").arg(figuresOnly).arg(area.contentHeight())));
+    QVERIFY(!changed.isEmpty());
+    QVERIFY(extra->mapTo(area.widget(), QPoint(0, 0)).y() >= area.panel()->height());  // below the figures
+
+    area.setHeatMap(nullptr);  // no figures: the panel alone keeps the area shown
+    QVERIFY(area.panel()->isHidden());
+    QVERIFY(!area.isHidden());
+    extra->hide();
+    QVERIFY(area.isHidden());
 }
 
 QTEST_MAIN(TestRangeFigures)

@@ -104,6 +104,8 @@ bool shootComparison(const ShotContext &c)
     resizeWindow(c, QSize());
     ok = saveGrab(c.window, c, QStringLiteral("comparison-small-%1.png").arg(c.lang)) && ok;
     ok = savePagePicture(c.ui->tabWidget(), c, QStringLiteral("page-comparison-%1.png").arg(c.lang)) && ok;
+    resizeWindow(c, QSize(1280, 800));
+    ok = saveGrab(c.window, c, QStringLiteral("comparison-first-%1.png").arg(c.lang)) && ok;
     resizeWindow(c, QSize(1600, 1000));
     ok = saveGrab(c.window, c, QStringLiteral("comparison-large-%1.png").arg(c.lang)) && ok;
 

@@ -66,7 +66,7 @@ bool shootRangeFigures(const ShotContext &c)
         return false;
     model->setLmSelectorIndex(2);
     page->updateLmSelector();
-    resizeWindow(c, QSize(1280, 860));
+    resizeWindow(c, QSize(1280, 800));
     bool ok = saveGrab(c.window, c, QStringLiteral("figures-ranges-%1.png").arg(c.lang));
     resizeWindow(c, QSize());
     ok = saveGrab(c.window, c, QStringLiteral("figures-ranges-min-%1.png").arg(c.lang)) && ok;
