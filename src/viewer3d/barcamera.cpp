@@ -8,6 +8,14 @@ CameraView defaultCameraView()
     return CameraView();
 }
 
+CameraView cornerCameraView()
+{
+    CameraView view;
+    view.xRotation = -45.0f;
+    view.yRotation = 30.0f;
+    return view;
+}
+
 namespace {
 
 // The bar's height as a share of the value axis, 0..1.

@@ -28,6 +28,9 @@ struct BarCameraInput
 
 // The default view: from the front, slightly from above, at 100 %.
 CameraView defaultCameraView();
+// The view from the front left corner, from higher above: both floor axes and the value axis
+// are seen at an angle, so that all three read at once.
+CameraView cornerCameraView();
 // The view that the zoom-to-bar animation ends in: the camera turns to face the bar from
 // its side of the graph and comes closer the lower the bar is (100 % for the tallest,
 // 250 % for the lowest). Without a selection, or with an axis of no extent, the default.

@@ -1,41 +1,114 @@
 #include "bargraphpicture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
-BarGraphPicture::BarGraphPicture(Q3DBars *graph)
+namespace {
+
+constexpr double kMargin = 8.0;      // around the key and between its entries
+constexpr double kSwatchGap = 5.0;  // between a swatch and its title
+
+} // namespace
+
+BarGraphPicture::BarGraphPicture(Q3DBars *graph, const QList<BarGraphKeyEntry> &key, const QFont &font)
     : m_graph(graph)
+    , m_key(key)
+    , m_font(font)
 {
 }
 
 bool BarGraphPicture::hasPicture() const
 {
     // Without a context the graph renders nothing (and must not be asked to).
-    return m_graph && m_graph->hasContext() && m_graph->isVisible() && !pictureSize().isEmpty();
+    return m_graph && m_graph->hasContext() && m_graph->isVisible() && !m_graph->size().isEmpty();
+}
+
+QList<QRectF> BarGraphPicture::keyRects(int width) const
+{
+    // An entry is a square swatch of the text's height, a gap and the title, cut to one line.
+    const QFontMetricsF metrics(m_font);
+    const double height = metrics.height();
+    const double usable = std::max(1.0, width - 2.0 * kMargin);
+    QList<QRectF> rects;
+    double x = kMargin;
+    double y = kMargin;
+    for (const BarGraphKeyEntry &entry : m_key) {
+        const double wanted = height + kSwatchGap + metrics.horizontalAdvance(entry.title);
+        const double entryWidth = std::min(wanted, usable);
+        if (x > kMargin && x + entryWidth > kMargin + usable) {
+            x = kMargin;
+            y += height + kMargin / 2.0;
+        }
+        rects.append(QRectF(x, y, entryWidth, height));
+        x += entryWidth + 2.0 * kMargin;
+    }
+    return rects;
+}
+
+int BarGraphPicture::keyHeight(int width) const
+{
+    const QList<QRectF> rects = keyRects(width);
+    return rects.isEmpty() ? 0 : int(std::ceil(rects.last().bottom() + kMargin));
 }
 
 QSize BarGraphPicture::pictureSize() const
 {
-    return m_graph ? m_graph->size() : QSize();
+    if (!m_graph)
+        return QSize();
+    const QSize graph = m_graph->size();
+    return QSize(graph.width(), graph.height() + keyHeight(graph.width()));
+}
+
+QImage BarGraphPicture::graphImage() const
+{
+    return hasPicture() ? m_graph->renderToImage(0, m_graph->size()) : QImage();
+}
+
+void BarGraphPicture::paintKey(QPainter &painter, int top) const
+{
+    const QList<QRectF> rects = keyRects(m_graph->width());
+    const QFontMetricsF metrics(m_font);
+    painter.save();
+    painter.setFont(m_font);
+    for (qsizetype i = 0; i < rects.size(); ++i) {
+        const QRectF rect = rects[i].translated(0.0, top);
+        const double side = rect.height();
+        painter.fillRect(QRectF(rect.left(), rect.top() + side * 0.15, side * 0.7, side * 0.7), m_key[i].colour);
+        const QRectF text(rect.left() + side * 0.7 + kSwatchGap, rect.top(), rect.width() - side * 0.7 - kSwatchGap,
+                          side);
+        painter.setPen(Qt::black);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(m_key[i].title, Qt::ElideRight, text.width()));
+    }
+    painter.restore();
 }
 
 QImage BarGraphPicture::picture() const
 {
     if (!hasPicture())
         return QImage();
-    QImage rendered = m_graph->renderToImage(0, pictureSize());
+    const QImage rendered = graphImage();
     if (rendered.isNull())
         return rendered;
     QImage image(pictureSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.drawImage(QPoint(), rendered);
+    paintKey(painter, rendered.height());
     painter.end();
     return image;
 }
 
 void BarGraphPicture::paint(QPainter &painter) const
 {
-    const QImage image = picture();
-    if (!image.isNull())
-        painter.drawImage(QPoint(), image);
+    const QImage rendered = graphImage();
+    if (rendered.isNull())
+        return;
+    painter.fillRect(QRect(QPoint(), pictureSize()), Qt::white);
+    painter.drawImage(QPoint(), rendered);
+    paintKey(painter, rendered.height());
 }

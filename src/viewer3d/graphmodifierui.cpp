@@ -1,13 +1,16 @@
 #include "graphmodifierui.h"
 
+#include "axislabellayout.h"
 #include "barcamera.h"
 #include "common/numberformat.h"
 #include "common/utilities.h"
 #include "graphmodifier.h"
 #include "loadmatrixviewercontrols.h"
+#include "logaxisformatter.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPropertyAnimation>
 #include <QtDataVisualization/Q3DBars>
@@ -16,7 +19,6 @@
 #include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QBarDataProxy>
 #include <QtDataVisualization/QCategory3DAxis>
-#include <QtDataVisualization/QLogValue3DAxisFormatter>
 #include <QtDataVisualization/QValue3DAxis>
 #include <QtDataVisualization/QValue3DAxisFormatter>
 
@@ -31,6 +33,27 @@ const QColor kHighlightColor(0x1C, 0xA1, 0x9C);
 
 enum Animation { XRotation, YRotation, ZoomLevel, Target };
 const char *const kAnimatedProperties[] = {"xRotation", "yRotation", "zoomLevel", "target"};
+// The size of one pixel of the theme font in the graph's absolute coordinates (the longer
+// floor axis spans -1..1), measured on its renderings; and the room left between the
+// labels of an axis and a title placed beside them, in pixels of that font.
+constexpr double kScenePerFontPixel = 0.0045;
+constexpr double kTitleGapPixels = 12.0;
+
+QCustom3DLabel *makeTitleLabel(const QFont &font)
+{
+    auto *label = new QCustom3DLabel;
+    label->setFont(font);
+    label->setTextColor(Qt::black);
+    label->setBackgroundEnabled(false);
+    label->setBorderEnabled(false);
+    label->setFacingCamera(true);
+    label->setPositionAbsolute(true);
+    label->setShadowCasting(false);
+    // At this scaling the label's text is as large as the axis labels'.
+    label->setScaling(QVector3D(1.0f, 1.0f, 1.0f));
+    label->setVisible(false);
+    return label;
+}
 
 } // namespace
 
@@ -69,6 +92,7 @@ GraphModifierUI::GraphModifierUI(Q3DBars *graph, GraphModifier *model, LoadMatri
     connect(controls, &LoadMatrixViewerControls::zoomInClicked, this, &GraphModifierUI::pushButtonZoomInPushed);
     connect(controls, &LoadMatrixViewerControls::zoomOutClicked, this, &GraphModifierUI::pushButtonZoomOutPushed);
     connect(controls, &LoadMatrixViewerControls::zoomBarClicked, this, &GraphModifierUI::pushButtonZoomBarPushed);
+    connect(controls, &LoadMatrixViewerControls::cornerViewClicked, this, &GraphModifierUI::pushButtonCornerViewPushed);
     connect(graph, &Q3DBars::selectedSeriesChanged, this, &GraphModifierUI::updateSelectedBarInfo);
     updateScaling();
 }
@@ -107,6 +131,12 @@ void GraphModifierUI::setUpGraph()
     m_graph->setRowAxis(m_rowAxis);
     m_graph->setColumnAxis(m_columnAxis);
     m_graph->setLocale(numberLocale());
+    // Titles of axes seen end-on, facing the camera; the graph owns them.
+    const QFont labelFont(QFontInfo(QApplication::font()).family(), kFontPointSize);
+    m_rowTitle = makeTitleLabel(labelFont);
+    m_columnTitle = makeTitleLabel(labelFont);
+    m_graph->addCustomItem(m_rowTitle);
+    m_graph->addCustomItem(m_columnTitle);
 
     m_graph->setShadowQuality(QAbstract3DGraph::ShadowQualityHigh);
     Q3DTheme *theme = m_graph->activeTheme();
@@ -132,6 +162,75 @@ void GraphModifierUI::setUpCamera()
     const CameraView view = defaultCameraView();
     camera->setTarget(view.target);
     camera->setCameraPosition(view.xRotation, view.yRotation, view.zoomLevel);
+    // Turning the graph (by the mouse or an animation) changes what room its labels have.
+    connect(camera, &Q3DCamera::xRotationChanged, this, &GraphModifierUI::layOutAxisLabels);
+    connect(camera, &Q3DCamera::yRotationChanged, this, &GraphModifierUI::layOutAxisLabels);
+}
+
+QCustom3DLabel *GraphModifierUI::rowTitleLabel() const
+{
+    return m_rowTitle && m_rowTitle->isVisible() ? m_rowTitle.data() : nullptr;
+}
+
+QCustom3DLabel *GraphModifierUI::columnTitleLabel() const
+{
+    return m_columnTitle && m_columnTitle->isVisible() ? m_columnTitle.data() : nullptr;
+}
+
+void GraphModifierUI::layOutAxisLabels()
+{
+    if (!m_graph || !m_rowAxis || !m_columnAxis)
+        return;
+    using namespace AxisLabelLayout;
+    const Q3DCamera *camera = m_graph->scene()->activeCamera();
+    const double x = camera->xRotation();
+    const double y = camera->yRotation();
+    const int columns = int(m_columnLabels.size());
+    const int rows = int(m_rowLabels.size());
+    m_columnStep = labelStep(FloorAxis::Columns, columns, rows, x, y);
+    m_rowStep = labelStep(FloorAxis::Rows, columns, rows, x, y);
+    const QStringList columnLabels = thinned(m_columnLabels, m_columnStep);
+    const QStringList rowLabels = thinned(m_rowLabels, m_rowStep);
+    if (m_columnAxis->labels() != columnLabels)
+        m_columnAxis->setLabels(columnLabels);
+    if (m_rowAxis->labels() != rowLabels)
+        m_rowAxis->setLabels(rowLabels);
+
+    // Absolute coordinates run -1..1 along each axis; the longer floor axis is the scale.
+    const double longest = std::max({columns, rows, 1});
+    const float columnShare = float(std::max(columns, 1) / longest);
+    const float rowShare = float(std::max(rows, 1) / longest);
+    placeTitle(m_rowAxis, m_rowTitle, titleEndOn(FloorAxis::Rows, x, y), rowLabels,
+               QVector3D(float(labelSide(FloorAxis::Rows, x)), -1.0f, 0.0f), columnShare);
+    placeTitle(m_columnAxis, m_columnTitle, titleEndOn(FloorAxis::Columns, x, y), columnLabels,
+               QVector3D(0.0f, -1.0f, float(labelSide(FloorAxis::Columns, x))), rowShare);
+}
+
+void GraphModifierUI::placeTitle(QCategory3DAxis *axis, QCustom3DLabel *title, bool endOn, const QStringList &labels,
+                                 QVector3D position, float share)
+{
+    if (!title)
+        return;
+    const bool shown = endOn && !axis->title().isEmpty();
+    axis->setTitleVisible(!shown);
+    title->setVisible(shown);
+    if (!shown)
+        return;
+    if (title->text() != axis->title())
+        title->setText(axis->title());
+    // Beyond the axis's widest label, the title's middle half its width further out.
+    const QFontMetricsF metrics(title->font());
+    double widest = 0.0;
+    for (const QString &label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const double pixels = widest + kTitleGapPixels + metrics.horizontalAdvance(title->text()) / 2.0;
+    const float outwards = float(pixels * kScenePerFontPixel) / share;
+    // The side is +1 or -1 in x (the rows' title) or z (the columns' title).
+    if (position.x() != 0.0f)
+        position.setX(position.x() * (1.0f + outwards));
+    else
+        position.setZ(position.z() * (1.0f + outwards));
+    title->setPosition(position);
 }
 
 QBar3DSeries *GraphModifierUI::series(size_t loadMatrixIndex) const
@@ -194,6 +293,7 @@ void GraphModifierUI::updateAxis()
     m_rowAxis->setTitle(m_model->rowAxisTitle());
     m_columnAxis->setTitle(m_model->columnAxisTitle());
     refillAllSeries();
+    layOutAxisLabels();
     updateSelectedBarInfo();
 }
 
@@ -203,10 +303,7 @@ void GraphModifierUI::updateScaling()
         return;
     m_model->setScaling(m_controls->scaling());
     if (m_model->isLogarithmic()) {
-        auto *formatter = new QLogValue3DAxisFormatter;
-        formatter->setBase(10.0);
-        formatter->setAutoSubGrid(true);
-        m_valueAxis->setFormatter(formatter);
+        m_valueAxis->setFormatter(new LogAxisFormatter);
     } else {
         m_valueAxis->setFormatter(new QValue3DAxisFormatter);
     }
@@ -267,10 +364,7 @@ void GraphModifierUI::setAxisLabels()
         return;  // nothing shown: the labels of the last grid stay
     m_rowLabels = m_seriesRowLabels[source];
     m_columnLabels = m_seriesColumnLabels[source];
-    if (m_rowAxis->labels() != m_rowLabels)
-        m_rowAxis->setLabels(m_rowLabels);
-    if (m_columnAxis->labels() != m_columnLabels)
-        m_columnAxis->setLabels(m_columnLabels);
+    layOutAxisLabels();
 }
 
 QPoint GraphModifierUI::selectedPosition() const
@@ -321,10 +415,14 @@ void GraphModifierUI::pushButtonZoomOutPushed()
     camera->setZoomLevel(camera->zoomLevel() / 1.2f);
 }
 
-void GraphModifierUI::pushButtonZoomBarPushed()
+void GraphModifierUI::pushButtonCornerViewPushed()
 {
-    if (!m_graph)
-        return;
+    if (m_graph)
+        animateCamera(cornerCameraView());
+}
+
+void GraphModifierUI::animateCamera(const CameraView &view)
+{
     Q3DCamera *camera = m_graph->scene()->activeCamera();
     for (QPropertyAnimation *animation : m_animations)
         animation->stop();
@@ -332,7 +430,18 @@ void GraphModifierUI::pushButtonZoomBarPushed()
     m_animations[YRotation]->setStartValue(camera->yRotation());
     m_animations[ZoomLevel]->setStartValue(camera->zoomLevel());
     m_animations[Target]->setStartValue(camera->target());
+    m_animations[XRotation]->setEndValue(view.xRotation);
+    m_animations[YRotation]->setEndValue(view.yRotation);
+    m_animations[ZoomLevel]->setEndValue(view.zoomLevel);
+    m_animations[Target]->setEndValue(view.target);
+    for (QPropertyAnimation *animation : m_animations)
+        animation->start();
+}
 
+void GraphModifierUI::pushButtonZoomBarPushed()
+{
+    if (!m_graph)
+        return;
     BarCameraInput input;
     const QPoint position = selectedPosition();
     QBar3DSeries *selected = m_graph->selectedSeries();
@@ -351,12 +460,5 @@ void GraphModifierUI::pushButtonZoomBarPushed()
     input.valueMax = double(m_valueAxis->max());
     input.valueAxisReversed = m_valueAxis->reversed();
     input.logarithmic = m_model && m_model->isLogarithmic();
-    const CameraView view = barCameraView(input);
-
-    m_animations[XRotation]->setEndValue(view.xRotation);
-    m_animations[YRotation]->setEndValue(view.yRotation);
-    m_animations[ZoomLevel]->setEndValue(view.zoomLevel);
-    m_animations[Target]->setEndValue(view.target);
-    for (QPropertyAnimation *animation : m_animations)
-        animation->start();
+    animateCamera(barCameraView(input));
 }

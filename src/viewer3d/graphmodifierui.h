@@ -9,11 +9,13 @@
 #include <QtDataVisualization/Q3DBars>
 #include <QtDataVisualization/QBar3DSeries>
 #include <QtDataVisualization/QCategory3DAxis>
+#include <QtDataVisualization/QCustom3DLabel>
 #include <QtDataVisualization/QValue3DAxis>
 
 class GraphModifier;
 class LoadMatrixViewerControls;
 class QPropertyAnimation;
+struct CameraView;
 struct SeriesFill;
 
 // Draws the graph model on a Q3DBars: one bar series per slot (in the graph while the slot
@@ -34,6 +36,13 @@ public:
     QCategory3DAxis *columnAxis() const { return m_columnAxis; }
     QString selectedBarInfo() const { return m_selectedBarInfo; }
     bool isAnimating() const;
+    // Every how many buckets the torque (column) and speed (row) axes show a label now.
+    int columnLabelStep() const { return m_columnStep; }
+    int rowLabelStep() const { return m_rowStep; }
+    // The title of a floor axis seen end-on, drawn facing the camera beside it; none while
+    // the axis shows its own title.
+    QCustom3DLabel *rowTitleLabel() const;
+    QCustom3DLabel *columnTitleLabel() const;
 
     // Puts one fill into a series: its values and labels, or an empty series.
     static void applyFill(QBar3DSeries *series, const SeriesFill &fill);
@@ -50,14 +59,21 @@ public slots:
     void pushButtonZoomInPushed();
     void pushButtonZoomOutPushed();
     void pushButtonZoomBarPushed();
+    // Turns the camera to the corner view, animated like the zoom to a bar.
+    void pushButtonCornerViewPushed();
     void updateSelectedBarInfo();
 
 private:
     void setUpGraph();
     void setUpCamera();
+    void animateCamera(const CameraView &view);
     void refillAllSeries();
     void setValueRange();
     void setAxisLabels();
+    // Thins the floor axes' labels and places their titles for the camera's position.
+    void layOutAxisLabels();
+    void placeTitle(QCategory3DAxis *axis, QCustom3DLabel *title, bool endOn, const QStringList &labels,
+                    QVector3D position, float share);
     bool inGraph(size_t loadMatrixIndex) const;
     void takeOut(QBar3DSeries *series);
     QPoint selectedPosition() const;
@@ -74,6 +90,10 @@ private:
     std::vector<QStringList> m_seriesColumnLabels;
     QStringList m_rowLabels;
     QStringList m_columnLabels;
+    int m_rowStep = 1;
+    int m_columnStep = 1;
+    QPointer<QCustom3DLabel> m_rowTitle;
+    QPointer<QCustom3DLabel> m_columnTitle;
     std::array<QPropertyAnimation *, 4> m_animations{};
     QString m_selectedBarInfo;
 };

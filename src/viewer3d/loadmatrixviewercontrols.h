@@ -5,7 +5,8 @@
 #include <QString>
 
 // The control state of the 3D tab: time base, linear or logarithmic value axis and the
-// normalisation of every matrix to its own run time. It also relays the zoom buttons.
+// normalisation of every matrix to its own run time. It also relays the zoom buttons and
+// the corner view.
 class LoadMatrixViewerControls : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ signals:
     void zoomBarClicked();
     void zoomInClicked();
     void zoomOutClicked();
+    void cornerViewClicked();
 
 private:
     bool mTimeBaseEnable = true;

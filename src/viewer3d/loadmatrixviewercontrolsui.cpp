@@ -17,17 +17,20 @@ LoadMatrixViewerControlsUI::LoadMatrixViewerControlsUI(LoadMatrixViewerControls 
     row->setContentsMargins(0, 0, 0, 0);
     m_scaling = new QComboBox(this);
     m_scaling->setObjectName(QStringLiteral("scalingBox"));
-    m_scaling->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    // Sized to the longest item in the language shown, also after a switch.
+    m_scaling->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_timeBase = new QComboBox(this);
     m_timeBase->setObjectName(QStringLiteral("timeBaseBox"));
-    m_timeBase->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    m_timeBase->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     row->addWidget(m_scaling);
     row->addWidget(m_timeBase);
     m_zoomBar = addButton(":/ressources/ZoomBarTurquoise.png");
     m_zoomOut = addButton(":/ressources/ZoomOut.png");
     m_zoom100 = addButton(":/ressources/Zoom100.png");
     m_zoomIn = addButton(":/ressources/ZoomIn.png");
-    for (QPushButton *button : {m_zoomBar, m_zoomOut, m_zoom100, m_zoomIn})
+    m_cornerView = addButton(":/ressources/CornerView.png");
+    m_cornerView->setObjectName(QStringLiteral("cornerViewButton"));
+    for (QPushButton *button : {m_zoomBar, m_zoomOut, m_zoom100, m_zoomIn, m_cornerView})
         row->addWidget(button);
     m_equal = new QCheckBox(this);
     m_equal->setObjectName(QStringLiteral("equalBox"));
@@ -51,6 +54,7 @@ LoadMatrixViewerControlsUI::LoadMatrixViewerControlsUI(LoadMatrixViewerControls 
     connect(m_zoomOut, &QPushButton::clicked, model, &LoadMatrixViewerControls::zoomOutClicked);
     connect(m_zoom100, &QPushButton::clicked, model, &LoadMatrixViewerControls::zoom100Clicked);
     connect(m_zoomIn, &QPushButton::clicked, model, &LoadMatrixViewerControls::zoomInClicked);
+    connect(m_cornerView, &QPushButton::clicked, model, &LoadMatrixViewerControls::cornerViewClicked);
     connect(model, &LoadMatrixViewerControls::timeBaseChanged, this, &LoadMatrixViewerControlsUI::updateTimeBase);
     connect(model, &LoadMatrixViewerControls::scalingChanged, this, &LoadMatrixViewerControlsUI::updateScaling);
     connect(model, &LoadMatrixViewerControls::equalChanged, this, &LoadMatrixViewerControlsUI::updateEqual);
@@ -60,7 +64,8 @@ LoadMatrixViewerControlsUI::LoadMatrixViewerControlsUI(LoadMatrixViewerControls 
     setTabOrder(m_zoomBar, m_zoomOut);
     setTabOrder(m_zoomOut, m_zoom100);
     setTabOrder(m_zoom100, m_zoomIn);
-    setTabOrder(m_zoomIn, m_equal);
+    setTabOrder(m_zoomIn, m_cornerView);
+    setTabOrder(m_cornerView, m_equal);
     updateUIText();
 }
 
@@ -74,7 +79,7 @@ QPushButton *LoadMatrixViewerControlsUI::addButton(const char *icon)
 
 QList<QWidget *> LoadMatrixViewerControlsUI::focusChain() const
 {
-    return {m_scaling, m_timeBase, m_zoomBar, m_zoomOut, m_zoom100, m_zoomIn, m_equal};
+    return {m_scaling, m_timeBase, m_zoomBar, m_zoomOut, m_zoom100, m_zoomIn, m_cornerView, m_equal};
 }
 
 void LoadMatrixViewerControlsUI::fillItems()
@@ -130,6 +135,7 @@ void LoadMatrixViewerControlsUI::updateUIText()
     m_zoomOut->setToolTip(tr("Verkleinern", "Tooltip"));
     m_zoom100->setToolTip(tr("Zoom auf 100 %", "Tooltip"));
     m_zoomIn->setToolTip(tr("Vergrößern", "Tooltip"));
-    for (QPushButton *button : {m_zoomBar, m_zoomOut, m_zoom100, m_zoomIn})
+    m_cornerView->setToolTip(tr("Schrägansicht von der Ecke: Drehmoment, Drehzahl und Zeit auf einen Blick", "Tooltip"));
+    for (QPushButton *button : {m_zoomBar, m_zoomOut, m_zoom100, m_zoomIn, m_cornerView})
         button->setAccessibleName(button->toolTip());
 }

@@ -8,8 +8,8 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-// The row of controls of the 3D tab: scaling, time base, the four zoom buttons and
-// "Alle normalisieren".
+// The row of controls of the 3D tab: scaling, time base, the four zoom buttons, the corner
+// view and "Alle normalisieren".
 class LoadMatrixViewerControlsUI : public QWidget
 {
     Q_OBJECT
@@ -22,8 +22,9 @@ public:
     QPushButton *zoomOutButton() const { return m_zoomOut; }
     QPushButton *zoom100Button() const { return m_zoom100; }
     QPushButton *zoomInButton() const { return m_zoomIn; }
+    QPushButton *cornerViewButton() const { return m_cornerView; }
     QCheckBox *equalBox() const { return m_equal; }
-    // The seven controls in keyboard order.
+    // The eight controls in keyboard order.
     QList<QWidget *> focusChain() const;
 
 public slots:
@@ -45,5 +46,6 @@ private:
     QPushButton *m_zoomOut = nullptr;
     QPushButton *m_zoom100 = nullptr;
     QPushButton *m_zoomIn = nullptr;
+    QPushButton *m_cornerView = nullptr;
     QCheckBox *m_equal = nullptr;
 };

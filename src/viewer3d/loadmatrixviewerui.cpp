@@ -8,6 +8,7 @@
 #include "loadmatrixviewercontrols.h"
 #include "loadmatrixviewercontrolsui.h"
 #include "openglsupport.h"
+#include "slotcheckboxrow.h"
 #include "projectview/loadmatrixsettings.h"
 #include "widgets/elidedcheckbox.h"
 #include "widgets/exportmenuui.h"
@@ -31,19 +32,22 @@ LoadMatrixViewerUI::LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent)
     auto *page = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
+    // The check boxes share what the controls leave of the row; each keeps at least its
+    // slot's number, in the slot's colour.
+    auto *boxes = new SlotCheckBoxRow(this);
     for (size_t i = 0; i < model->loadMatrixCount(); ++i) {
-        auto *box = new ElidedCheckBox(QString(), this);
+        auto *box = new ElidedCheckBox(QString(), boxes);
         box->setObjectName(QStringLiteral("slotCheckBox%1").arg(i));
         box->setStyleSheet(slotCheckBoxStyle(i));
-        box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        box->setShortestText(QString::number(i + 1));
         connect(box, &QCheckBox::toggled, this, [this, i](bool checked) {
             if (m_model)
                 m_model->setLoadMatrixChecked(checked, i);
         });
-        top->addWidget(box);
+        boxes->addCheckBox(box);
         m_checkBoxes.push_back(box);
     }
-    top->addSpacerItem(new QSpacerItem(100, 10, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    top->addWidget(boxes, 1);
     m_controls = new LoadMatrixViewerControlsUI(model->controls(), this);
     top->addWidget(m_controls);
     top->addStrut(controlRowHeight());
@@ -137,10 +141,15 @@ ElidedCheckBox *LoadMatrixViewerUI::checkBox(size_t loadMatrixIndex) const
     return loadMatrixIndex < m_checkBoxes.size() ? m_checkBoxes[loadMatrixIndex] : nullptr;
 }
 
+QString LoadMatrixViewerUI::checkBoxText(size_t loadMatrixIndex, const QString &title)
+{
+    return tr("%1: %2", "Checkbox").arg(QString::number(loadMatrixIndex + 1), title);
+}
+
 void LoadMatrixViewerUI::updateTitle(size_t loadMatrixIndex)
 {
     if (m_model && loadMatrixIndex < m_checkBoxes.size())
-        m_checkBoxes[loadMatrixIndex]->setFullText(m_model->title(loadMatrixIndex));
+        m_checkBoxes[loadMatrixIndex]->setFullText(checkBoxText(loadMatrixIndex, m_model->title(loadMatrixIndex)));
 }
 
 void LoadMatrixViewerUI::updateLoadMatrix(size_t loadMatrixIndex)
@@ -169,6 +178,8 @@ void LoadMatrixViewerUI::updateAllLoadMatrix()
 void LoadMatrixViewerUI::updateUIText()
 {
     m_controls->updateUIText();
+    for (size_t i = 0; i < m_checkBoxes.size(); ++i)
+        updateTitle(i);
     if (m_graphView) {
         m_graphView->updateSelectedBarInfo();
         m_selectedBar->setText(m_graphView->selectedBarInfo());
@@ -189,7 +200,12 @@ std::unique_ptr<PictureSource> LoadMatrixViewerUI::picture() const
 {
     if (!m_graph || !m_container || !m_container->isVisible())
         return nullptr;
-    return std::make_unique<BarGraphPicture>(m_graph);
+    QList<BarGraphKeyEntry> key;
+    for (size_t i = 0; m_model && i < m_checkBoxes.size(); ++i) {
+        if (m_model->isLoadMatrixEnabled(i) && m_model->isLoadMatrixChecked(i))
+            key.append(BarGraphKeyEntry{slotColor(i), checkBoxText(i, m_model->title(i))});
+    }
+    return std::make_unique<BarGraphPicture>(m_graph, key, font());
 }
 
 void LoadMatrixViewerUI::showExportMenu(const QPoint &globalPosition)

@@ -24,6 +24,8 @@ public:
     explicit LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent = nullptr);
 
     ElidedCheckBox *checkBox(size_t loadMatrixIndex) const;
+    // A slot check box's text: the slot's number and its load matrix's title.
+    static QString checkBoxText(size_t loadMatrixIndex, const QString &title);
     LoadMatrixViewerControlsUI *controls() const { return m_controls; }
     // None without OpenGL.
     Q3DBars *graph() const { return m_graph; }

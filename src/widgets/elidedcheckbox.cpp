@@ -9,6 +9,7 @@
 
 ElidedCheckBox::ElidedCheckBox(const QString &text, QWidget *parent)
     : QCheckBox(parent)
+    , m_shortestText(QStringLiteral("\u2026"))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::CheckBox);
     setSizePolicy(policy);
@@ -25,13 +26,24 @@ void ElidedCheckBox::setFullText(const QString &text)
     updateGeometry();
 }
 
+void ElidedCheckBox::setShortestText(const QString &text)
+{
+    if (text == m_shortestText)
+        return;
+    m_shortestText = text;
+    updateGeometry();
+}
+
 void ElidedCheckBox::elide()
 {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text = m_fullText;
     const int available = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width();
-    const QString shown = elideToWidth(this, m_fullText, available);
+    QString shown = elideToWidth(this, m_fullText, available);
+    // Where the full text begins with the shortest text, the shortest text always shows.
+    if (shown != m_fullText && m_fullText.startsWith(m_shortestText) && !shown.startsWith(m_shortestText))
+        shown = m_shortestText;
     QString escaped = shown;
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     QCheckBox::setText(escaped);
@@ -55,7 +67,7 @@ QSize ElidedCheckBox::sizeHint() const
 
 QSize ElidedCheckBox::minimumSizeHint() const
 {
-    return hintFor(QStringLiteral("\u2026"));
+    return hintFor(m_shortestText);
 }
 
 void ElidedCheckBox::resizeEvent(QResizeEvent *event)

@@ -12,6 +12,9 @@ public:
 
     void setFullText(const QString &text);
     QString fullText() const { return m_fullText; }
+    // What the box shows at its narrowest (its minimum size hint); "…" unless set. A full
+    // text that begins with it never shows less than it.
+    void setShortestText(const QString &text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -25,4 +28,5 @@ private:
     QSize hintFor(const QString &text) const;
 
     QString m_fullText;
+    QString m_shortestText;
 };

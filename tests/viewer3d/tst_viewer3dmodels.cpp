@@ -6,12 +6,15 @@
 #include "projectview/loadmatrixsettings.h"
 #include "scriptedprompt.h"
 #include "testfixtures.h"
+#include "viewer3d/axislabellayout.h"
 #include "viewer3d/barcamera.h"
 #include "viewer3d/graphmodifier.h"
 #include "viewer3d/loadmatrixviewer.h"
 #include "viewer3d/loadmatrixviewercontrols.h"
 #include "viewer3d/loadmatrixviewercontrolsui.h"
 #include "viewer3d/loadmatrixviewerui.h"
+#include "viewer3d/logaxisformatter.h"
+#include "viewer3d/slotcheckboxrow.h"
 #include "widgets/elidedcheckbox.h"
 
 #include <QCheckBox>
@@ -86,12 +89,167 @@ private slots:
     void cameraView_data();
     void cameraView();
     void noticeWithoutOpenGL();
+    void logStepText_data();
+    void logStepText();
+    void labelStep_data();
+    void labelStep();
+    void thinnedLabelsKeepTheMiddle();
+    void shareWidths_data();
+    void shareWidths();
+    void slotCheckBoxesShareTheRow();
 
     void controllerSectionSurvivesOpenAndSave();
     void controllerSavedTimeBaseWins();
     void controllerHostileCountsOpen();
     void controllerMirroringShowsTheSlotAgain();
 };
+
+void TestViewer3DModels::logStepText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    // The float axis hands its steps over with float noise.
+    QTest::newRow("lowest step") << double(0.01f) << "0.01";
+    QTest::newRow("tenth") << double(0.1f) << "0.1";
+    QTest::newRow("one") << 1.0 << "1";
+    QTest::newRow("thousand") << double(1000.0f) << "1000";
+    QTest::newRow("million") << 1e6 << "1000000";
+    QTest::newRow("beyond") << 1e9 << "1e+09";
+    QTest::newRow("tiny") << 1e-9 << "1e-09";
+}
+
+void TestViewer3DModels::logStepText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(LogAxisFormatter::stepText(value, QLocale::c()), text);
+    if (value < 1.0 && value > 1e-6)
+        QCOMPARE(LogAxisFormatter::stepText(value, QLocale(QLocale::German)), QString(text).replace('.', ','));
+}
+
+void TestViewer3DModels::labelStep_data()
+{
+    // The smallest steps at which neighbouring labels did not touch, measured on renderings
+    // of the graph at 1000 × 450 and 1600 × 800 (labels kept: every step-th).
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("xRotation");
+    QTest::addColumn<double>("yRotation");
+    QTest::addColumn<bool>("rowAxis");
+    QTest::addColumn<int>("measured");
+    QTest::newRow("31x21 front, torque broadside") << 31 << 21 << 0.0 << 22.5 << false << 1;
+    QTest::newRow("31x21 front, speed end-on") << 31 << 21 << 0.0 << 22.5 << true << 3;
+    QTest::newRow("31x21 front from above") << 31 << 21 << 0.0 << 60.0 << true << 1;
+    QTest::newRow("31x21 corner, torque") << 31 << 21 << -45.0 << 22.5 << false << 2;
+    QTest::newRow("31x21 corner, speed") << 31 << 21 << 45.0 << 22.5 << true << 2;
+    QTest::newRow("31x21 side, speed broadside") << 31 << 21 << 90.0 << 22.5 << true << 1;
+    QTest::newRow("31x21 side, torque end-on") << 31 << 21 << 90.0 << 22.5 << false << 3;
+    QTest::newRow("21x31 front, speed end-on") << 21 << 31 << 0.0 << 22.5 << true << 3;
+    QTest::newRow("63x41 front, torque") << 63 << 41 << 0.0 << 22.5 << false << 2;
+    QTest::newRow("63x41 front, speed") << 63 << 41 << 0.0 << 22.5 << true << 5;
+    QTest::newRow("63x41 slant") << 63 << 41 << 70.0 << 30.0 << false << 3;
+    QTest::newRow("255x255 front, torque") << 255 << 255 << 0.0 << 22.5 << false << 7;
+    QTest::newRow("255x255 front, speed") << 255 << 255 << 0.0 << 22.5 << true << 20;
+    QTest::newRow("255x255 corner") << 255 << 255 << 45.0 << 30.0 << true << 9;
+    QTest::newRow("255x255 side, torque") << 255 << 255 << 90.0 << 22.5 << false << 21;
+    QTest::newRow("255x255 from above") << 255 << 255 << 0.0 << 60.0 << true << 8;
+}
+
+void TestViewer3DModels::labelStep()
+{
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(double, xRotation);
+    QFETCH(double, yRotation);
+    QFETCH(bool, rowAxis);
+    QFETCH(int, measured);
+    using namespace AxisLabelLayout;
+    const FloorAxis axis = rowAxis ? FloorAxis::Rows : FloorAxis::Columns;
+    const int step = AxisLabelLayout::labelStep(axis, columns, rows, xRotation, yRotation);
+    // Never closer than measured, and not much sparser than room allows.
+    QVERIFY2(step >= measured, qPrintable(QString::number(step)));
+    QVERIFY2(step <= measured + std::max(1, measured / 5), qPrintable(QString::number(step)));
+    // The other way round the camera the same room.
+    QCOMPARE(AxisLabelLayout::labelStep(axis, columns, rows, -xRotation, yRotation), step);
+    QCOMPARE(titleEndOn(axis, xRotation, yRotation), foreshortening(axis, xRotation, yRotation) < 0.6);
+}
+
+void TestViewer3DModels::thinnedLabelsKeepTheMiddle()
+{
+    const QStringList labels{"-3", "-2", "-1", "0", "1", "2", "3"};
+    QCOMPARE(AxisLabelLayout::thinned(labels, 1), labels);
+    QCOMPARE(AxisLabelLayout::thinned(labels, 2), (QStringList{"", "-2", "", "0", "", "2", ""}));
+    QCOMPARE(AxisLabelLayout::thinned(labels, 3), (QStringList{"-3", "", "", "0", "", "", "3"}));
+    QCOMPARE(AxisLabelLayout::thinned(labels, 10), (QStringList{"", "", "", "0", "", "", ""}));
+    // Front view: the speed axis is seen end-on, the torque axis broadside; from the corner neither.
+    QVERIFY(AxisLabelLayout::titleEndOn(AxisLabelLayout::FloorAxis::Rows, 0.0, 22.5));
+    QVERIFY(!AxisLabelLayout::titleEndOn(AxisLabelLayout::FloorAxis::Columns, 0.0, 22.5));
+    QVERIFY(!AxisLabelLayout::titleEndOn(AxisLabelLayout::FloorAxis::Rows, -45.0, 30.0));
+    QVERIFY(!AxisLabelLayout::titleEndOn(AxisLabelLayout::FloorAxis::Columns, -45.0, 30.0));
+}
+
+void TestViewer3DModels::shareWidths_data()
+{
+    QTest::addColumn<QList<int>>("wanted");
+    QTest::addColumn<QList<int>>("least");
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("all fit") << QList<int>{50, 80} << QList<int>{20, 20} << 200 << QList<int>{50, 80};
+    QTest::newRow("short ones stay whole") << QList<int>{40, 300, 300} << QList<int>{20, 20, 20} << 300
+                                           << QList<int>{40, 130, 130};
+    QTest::newRow("left-over pixel") << QList<int>{300, 300} << QList<int>{20, 20} << 101 << QList<int>{51, 50};
+    QTest::newRow("least wins") << QList<int>{300, 300, 300} << QList<int>{40, 40, 40} << 90
+                                << QList<int>{40, 40, 40};
+    QTest::newRow("a wide least width") << QList<int>{300, 300} << QList<int>{150, 20} << 200
+                                        << QList<int>{150, 50};
+    QTest::newRow("none") << QList<int>{} << QList<int>{} << 100 << QList<int>{};
+}
+
+void TestViewer3DModels::shareWidths()
+{
+    QFETCH(QList<int>, wanted);
+    QFETCH(QList<int>, least);
+    QFETCH(int, available);
+    QFETCH(QList<int>, widths);
+    const std::vector<int> result = SlotCheckBoxRow::shareWidths(std::vector<int>(wanted.begin(), wanted.end()),
+                                                                 std::vector<int>(least.begin(), least.end()), available);
+    QCOMPARE(QList<int>(result.begin(), result.end()), widths);
+}
+
+void TestViewer3DModels::slotCheckBoxesShareTheRow()
+{
+    constexpr size_t kTen = 10;
+    LoadMatrixSettings settings(kTen);
+    LoadMatrixViewer viewer(&settings, kTen);
+    for (size_t i = 0; i < kTen; ++i) {
+        settings.setTitle(i == 2 ? QString("Short") : QString("Conveyor drive %1 of the northern packaging line.").arg(i), i);
+        viewer.setLoadMatrix(matrix(), i);
+    }
+    LoadMatrixViewerUI page(&viewer);
+    page.resize(1000, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.width(), 1000);  // the row asks for no more than the smallest window has
+    QTRY_VERIFY(page.checkBox(9)->geometry().right() <= page.controls()->geometry().left());
+    for (size_t i = 0; i < kTen; ++i) {
+        const ElidedCheckBox *box = page.checkBox(i);
+        // Every box keeps at least its number; the short title stays whole.
+        QVERIFY2(box->text().startsWith(QString::number(i + 1)), qPrintable(box->text()));
+        QCOMPARE(box->fullText(), LoadMatrixViewerUI::checkBoxText(i, settings.title(i)));
+        if (i > 0)
+            QVERIFY(box->geometry().left() > page.checkBox(i - 1)->geometry().right());
+    }
+    // Wider: the short title is whole while the long ones share the rest evenly.
+    page.resize(1800, 500);
+    QTRY_COMPARE(page.checkBox(2)->text(), QString("3: Short"));
+    QVERIFY(page.checkBox(9)->geometry().right() <= page.controls()->geometry().left());
+    QVERIFY(!page.checkBox(0)->toolTip().isEmpty());
+    QVERIFY(qAbs(page.checkBox(0)->width() - page.checkBox(9)->width()) <= 1);
+    // A slot taken off the row gives its room to the others.
+    const int before = page.checkBox(0)->width();
+    page.checkBox(5)->hide();
+    QTRY_VERIFY(page.checkBox(0)->width() > before);
+}
 
 void TestViewer3DModels::equalDisablesTheTimeBase()
 {

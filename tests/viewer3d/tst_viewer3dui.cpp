@@ -13,6 +13,7 @@
 #include "viewer3d/loadmatrixviewercontrols.h"
 #include "viewer3d/loadmatrixviewercontrolsui.h"
 #include "viewer3d/loadmatrixviewerui.h"
+#include "viewer3d/logaxisformatter.h"
 #include "widgets/elidedcheckbox.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QtDataVisualization/Q3DScene>
 #include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QBarDataProxy>
+#include <QtDataVisualization/QCustom3DLabel>
 #include <QtDataVisualization/QLogValue3DAxisFormatter>
 #include <memory>
 
@@ -100,6 +102,9 @@ private slots:
     void keyboardLeavesTheGraph();
     void zoomButtons();
     void languageChange();
+    void comboBoxesFollowTheLanguage();
+    void cornerView();
+    void floorLabelsMakeRoom();
     void tearDownOrders();
     void projectsInTheMainWindow();
 };
@@ -149,10 +154,10 @@ void TestViewer3DUI::firstMatrixOfThreeHours()
     QCOMPARE(p.view()->columnAxis()->labels().size(), 3);
     QVERIFY(p.page->checkBox(0)->isVisible());
     QVERIFY(p.page->checkBox(0)->isChecked());
-    QCOMPARE(p.page->checkBox(0)->fullText(), QString("Slot 0"));
+    QCOMPARE(p.page->checkBox(0)->fullText(), QString("1: Slot 0"));
     QVERIFY(!p.page->checkBox(1)->isVisible());
     p.settings.setTitle("Renamed", 0);
-    QCOMPARE(p.page->checkBox(0)->fullText(), QString("Renamed"));
+    QCOMPARE(p.page->checkBox(0)->fullText(), QString("1: Renamed"));
 }
 
 void TestViewer3DUI::hidingTheOnlySeries()
@@ -195,7 +200,7 @@ void TestViewer3DUI::normalisedAndLogarithmic()
 
     p.controls()->scalingBox()->setCurrentIndex(1);
     QCOMPARE(p.viewer->controls()->scaling(), 1);
-    QVERIFY(qobject_cast<QLogValue3DAxisFormatter *>(p.view()->valueAxis()->formatter()));
+    QVERIFY(qobject_cast<LogAxisFormatter *>(p.view()->valueAxis()->formatter()));
     QCOMPARE(p.view()->valueAxis()->min(), 0.01f);
     QCOMPARE(p.view()->valueAxis()->max(), 100.0f);
     p.controls()->scalingBox()->setCurrentIndex(0);
@@ -296,6 +301,89 @@ void TestViewer3DUI::languageChange()
     QCOMPARE(p.page->selectedBarLabel()->text(), QString("Click a bar to show its values."));
     QCOMPARE(p.viewer->controls()->timeBaseIndex(), 2);  // refilling the items changed nothing
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestViewer3DUI::comboBoxesFollowTheLanguage()
+{
+    // Shown first in English, then switched to German: the combo boxes grow to their
+    // longest German item.
+    QTranslator translator;
+    QVERIFY(translator.load(":/Translation/kelvane_en.qm"));
+    QCoreApplication::installTranslator(&translator);
+    Page p;
+    p.load({0});
+    QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+    QCOMPARE(p.controls()->scalingBox()->itemText(1), QString("Logarithmic"));
+    QCoreApplication::removeTranslator(&translator);
+    p.viewer->updateLanguage();
+    for (QComboBox *box : {p.controls()->scalingBox(), p.controls()->timeBaseBox()}) {
+        int longest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            longest = std::max(longest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        QCOMPARE(box->itemText(box->count() - 1), box == p.controls()->scalingBox() ? QString("Logarithmisch")
+                                                                                      : QString("Jahre"));
+        QTRY_VERIFY(box->width() > longest);
+    }
+}
+
+void TestViewer3DUI::cornerView()
+{
+    Page p;
+    p.load({0});
+    QPushButton *button = p.controls()->cornerViewButton();
+    QVERIFY(!button->toolTip().isEmpty());
+    QCOMPARE(button->accessibleName(), button->toolTip());
+    button->click();
+    QVERIFY(p.view()->isAnimating());
+    QTRY_VERIFY_WITH_TIMEOUT(!p.view()->isAnimating(), 4000);
+    QCOMPARE(p.camera()->xRotation(), -45.0f);
+    QCOMPARE(p.camera()->yRotation(), 30.0f);
+    QCOMPARE(p.camera()->zoomLevel(), 100.0f);
+    // From the corner both floor axes show their titles along them.
+    QVERIFY(p.view()->rowAxis()->isTitleVisible());
+    QVERIFY(p.view()->columnAxis()->isTitleVisible());
+    QVERIFY(!p.view()->rowTitleLabel());
+}
+
+void TestViewer3DUI::floorLabelsMakeRoom()
+{
+    Page p;
+    p.viewer->setLoadMatrix(Matrix::create(TestFixtures::loadMatrix(31, 21, 1e6)), 0);
+    // The first camera: the torque axis broadside with every label, the speed axis end-on
+    // with every third, counted from the middle one, and its title beside it facing the camera.
+    QCOMPARE(p.view()->columnLabelStep(), 1);
+    QCOMPARE(p.view()->rowLabelStep(), 3);
+    const QStringList rows = p.view()->rowAxis()->labels();
+    QCOMPARE(rows.size(), 21);
+    for (int i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i].isEmpty(), (i - 10) % 3 != 0);
+    QCOMPARE(p.view()->columnAxis()->labels(), p.series(0)->dataProxy()->columnLabels());
+    QVERIFY(!p.view()->rowAxis()->isTitleVisible());
+    QCustom3DLabel *title = p.view()->rowTitleLabel();
+    QVERIFY(title);
+    QCOMPARE(title->text(), p.view()->rowAxis()->title());
+    QVERIFY(title->isFacingCamera());
+    QVERIFY(title->position().x() > 1.0f);  // beside the labels, outside the floor
+    QVERIFY(p.page->graph()->customItems().contains(title));
+    QVERIFY(p.view()->columnAxis()->isTitleVisible());
+    // The selected bar text still names every bucket.
+    p.series(0)->setSelectedBar(QPoint(1, 0));
+    QTRY_VERIFY(p.page->selectedBarLabel()->text().contains(p.series(0)->dataProxy()->rowLabels().at(1)));
+
+    // Turned to the side: the torque axis is end-on now.
+    p.camera()->setCameraPosition(90.0f, 22.5f);
+    QCOMPARE(p.view()->rowLabelStep(), 1);
+    QVERIFY(p.view()->columnLabelStep() > 1);
+    QVERIFY(p.view()->rowAxis()->isTitleVisible());
+    QVERIFY(p.view()->columnTitleLabel());
+    QVERIFY(!p.view()->rowTitleLabel());
+
+    // A large grid thins both axes, even broadside.
+    p.camera()->setCameraPosition(0.0f, 22.5f);
+    p.viewer->setLoadMatrix(Matrix::create(TestFixtures::loadMatrix(255, 255, 1e6)), 0);
+    QCOMPARE(p.view()->columnAxis()->labels().size(), 255);
+    QVERIFY(p.view()->columnLabelStep() >= 7);
+    QVERIFY(p.view()->rowLabelStep() >= 20);
 }
 
 void TestViewer3DUI::tearDownOrders()

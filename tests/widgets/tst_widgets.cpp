@@ -124,6 +124,16 @@ void TestWidgets::elidedCheckBox()
     QVERIFY(!box.text().contains("& ") || box.text().contains("&& "));
     QCOMPARE(box.toolTip(), longText);
     QVERIFY(box.minimumSizeHint().width() < box.sizeHint().width());
+
+    // A shortest text that begins the full text stays whole at the narrowest width.
+    box.setFullText("7: " + longText);
+    box.setShortestText("7");
+    box.resize(box.minimumSizeHint().width(), box.height());
+    QCOMPARE(box.text(), QString("7"));
+    QCOMPARE(box.toolTip(), "7: " + longText);
+    box.resize(box.minimumSizeHint().width() + 60, box.height());
+    QVERIFY(box.text().startsWith("7: "));
+    QVERIFY(box.text().endsWith(QChar(0x2026)));
 }
 
 void TestWidgets::elidedComboBox()

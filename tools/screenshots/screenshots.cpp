@@ -109,6 +109,10 @@ int main(int argc, char **argv)
     if (!out.mkpath(QStringLiteral(".")))
         return 1;
     QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane")).clear();
+    // KELVANE_SHOT_SLOTS=10 takes the shots with ten slots (the count is read once, at start).
+    if (qEnvironmentVariableIsSet("KELVANE_SHOT_SLOTS"))
+        QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"))
+            .setValue(QStringLiteral("loadMatrixCount"), qEnvironmentVariableIntValue("KELVANE_SHOT_SLOTS"));
 
     CommandLine commandLine;
     if (!commandLine.parse({QStringLiteral("Kelvane")}))

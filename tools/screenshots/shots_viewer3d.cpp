@@ -1,15 +1,25 @@
-// The "3D-Last-Matrix" tab with the four matrices of the fleet sample, at the smallest and
-// at a large window, once with a selected bar and once normalised on a logarithmic axis.
+// The "3D-Last-Matrix" tab with the four matrices of the fleet sample, at the smallest, the
+// first and a large window, once with a selected bar, once normalised on a logarithmic axis
+// and once from the corner. With ten slots (KELVANE_SHOT_SLOTS=10) instead: the matrices of
+// the ten-slot fixture under titles of 50 characters, at the smallest and the first size.
 #include "shots.h"
 
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
+#include "project/kelvane.h"
+#include "project/projectdocument.h"
 #include "viewer3d/graphmodifierui.h"
 #include "viewer3d/loadmatrixviewercontrolsui.h"
 #include "viewer3d/loadmatrixviewerui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QtDataVisualization/QBarDataProxy>
 #include <QTabWidget>
@@ -56,10 +66,63 @@ QPoint tallestBar(QBar3DSeries *series)
     return best;
 }
 
+// A project of the ten matrices of the fixture, each titled with 50 characters.
+QString writeTenSlotProject(const QTemporaryDir &dir)
+{
+    QFile file(QStringLiteral(KELVANE_SAMPLE_FIXTURES_DIR "/ten-slots.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QJsonArray matrices = QJsonDocument::fromJson(file.readAll()).array();
+    QJsonArray titles, descriptions;
+    for (int i = 0; i < matrices.size(); ++i) {
+        titles.append(QStringLiteral("Conveyor drive %1 of the northern packaging line").arg(i + 1, 2, 10, QChar('0'))
+                          .leftJustified(50, QLatin1Char('.'), true));
+        descriptions.append(QString());
+    }
+    const QJsonObject document{{"id", "KelvaneProject"},
+                               {"version", "V 1.1"},
+                               {"build", "8.0.0.182"},
+                               {"m_pLmJson", matrices},
+                               {"m_pLMSettings", QJsonObject{{"m_LMTitle", titles}, {"m_LMDescription", descriptions}}}};
+    const QString path = dir.filePath(QStringLiteral("ten-slots.kvn"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(ProjectDocument::encode(document)) < 0)
+        return QString();
+    return path;
+}
+
+LoadMatrixViewerUI *showViewerTab(const ShotContext &c)
+{
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
+    settle(300);
+    return qobject_cast<LoadMatrixViewerUI *>(c.ui->page(KelvaneUI::ViewerTab));
+}
+
+bool shootTenSlots(const ShotContext &c)
+{
+    QTemporaryDir dir;
+    const QString path = writeTenSlotProject(dir);
+    if (path.isEmpty())
+        return false;
+    c.controller->openProject(path);
+    settle();
+    LoadMatrixViewerUI *page = showViewerTab(c);
+    if (!page)
+        return false;
+    bool ok = true;
+    resizeWindow(c, QSize());
+    ok = saveWindowWithGraph(c, page, QStringLiteral("viewer3d-ten-small-%1.png").arg(c.lang)) && ok;
+    resizeWindow(c, QSize(1280, 800));
+    ok = saveWindowWithGraph(c, page, QStringLiteral("viewer3d-ten-first-%1.png").arg(c.lang)) && ok;
+    return ok;
+}
+
 } // namespace
 
 bool shootViewer3D(const ShotContext &c)
 {
+    if (Kelvane::loadMatrixCount() == 10)
+        return shootTenSlots(c);
     openSample(c, 1);
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
     auto *page = qobject_cast<LoadMatrixViewerUI *>(c.ui->page(KelvaneUI::ViewerTab));
@@ -68,6 +131,15 @@ bool shootViewer3D(const ShotContext &c)
     bool ok = true;
     resizeWindow(c, QSize());
     ok = saveWindowWithGraph(c, page, QStringLiteral("viewer3d-small-%1.png").arg(c.lang)) && ok;
+    resizeWindow(c, QSize(1280, 800));
+    ok = saveWindowWithGraph(c, page, QStringLiteral("viewer3d-first-%1.png").arg(c.lang)) && ok;
+    page->controls()->cornerViewButton()->click();
+    settle(2000);
+    ok = saveWindowWithGraph(c, page, QStringLiteral("viewer3d-corner-%1.png").arg(c.lang)) && ok;
+    resizeWindow(c, QSize());
+    ok = saveWindowWithGraph(c, page, QStringLiteral("viewer3d-corner-small-%1.png").arg(c.lang)) && ok;
+    page->controls()->zoomBarButton()->click();  // no bar selected: back to the first view
+    settle(2000);
 
     resizeWindow(c, QSize(1600, 1000));
     // Select the tallest bar of the third machine.

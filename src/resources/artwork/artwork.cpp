@@ -348,6 +348,49 @@ QImage zoomBarIcon(int size)
     return image;
 }
 
+// Three bars on a floor seen from a corner, the view that shows both floor axes and the height.
+QImage cornerViewIcon(int size)
+{
+    QPainter p;
+    QImage image = iconCanvas(size, p);
+    const QColor edge(0x1F, 0x3A, 0x5A);
+    // The floor as a rhombus, its two near edges drawn stronger as the axes.
+    QPolygonF floor;
+    floor << QPointF(12.0, 12.5) << QPointF(21.0, 16.5) << QPointF(12.0, 20.5) << QPointF(3.0, 16.5);
+    p.setPen(QPen(edge, 0.8));
+    p.setBrush(QColor(0xE8, 0xEE, 0xF4));
+    p.drawPolygon(floor);
+    p.setPen(QPen(edge, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.0, 16.5), QPointF(12.0, 20.5));
+    p.drawLine(QPointF(12.0, 20.5), QPointF(21.0, 16.5));
+    // Bars: a front face and a lighter side face each.
+    const struct
+    {
+        double x, y, height;
+        QColor colour;
+    } bars[] = {{8.0, 16.0, 7.0, QColor(0x00, 0x78, 0xD7)},
+                {12.0, 17.5, 11.0, QColor(0x1C, 0xA1, 0x9C)},
+                {16.0, 16.0, 5.0, QColor(0x28, 0xA7, 0x45)}};
+    p.setPen(QPen(edge, 0.6));
+    for (const auto &bar : bars) {
+        QPolygonF left, right, top;
+        left << QPointF(bar.x - 2.0, bar.y - bar.height) << QPointF(bar.x, bar.y - bar.height + 0.9)
+             << QPointF(bar.x, bar.y + 0.9) << QPointF(bar.x - 2.0, bar.y);
+        right << QPointF(bar.x, bar.y - bar.height + 0.9) << QPointF(bar.x + 2.0, bar.y - bar.height)
+              << QPointF(bar.x + 2.0, bar.y) << QPointF(bar.x, bar.y + 0.9);
+        top << QPointF(bar.x - 2.0, bar.y - bar.height) << QPointF(bar.x, bar.y - bar.height - 0.9)
+            << QPointF(bar.x + 2.0, bar.y - bar.height) << QPointF(bar.x, bar.y - bar.height + 0.9);
+        p.setBrush(bar.colour);
+        p.drawPolygon(left);
+        p.setBrush(bar.colour.lighter(130));
+        p.drawPolygon(right);
+        p.setBrush(bar.colour.lighter(160));
+        p.drawPolygon(top);
+    }
+    p.end();
+    return image;
+}
+
 // --- Desktop integration: the program and its two document types in the icon theme -------
 
 // A project: the sheet with the program's bars on it.
@@ -560,6 +603,7 @@ int main(int argc, char **argv)
     ok = savePng(zoomIcon(24, QStringLiteral("-")), dir, QStringLiteral("ZoomOut.png")) && ok;
     ok = savePng(zoomIcon(24, QStringLiteral("1:1")), dir, QStringLiteral("Zoom100.png")) && ok;
     ok = savePng(zoomIcon(24, QStringLiteral("+")), dir, QStringLiteral("ZoomIn.png")) && ok;
+    ok = savePng(cornerViewIcon(24), dir, QStringLiteral("CornerView.png")) && ok;
     ok = savePng(settingsIcon(16), dir, QStringLiteral("Settings-icon-symbol-vector.png")) && ok;
     ok = savePng(newIcon(24), dir, QStringLiteral("New_24.png")) && ok;
     ok = savePng(openIcon(24), dir, QStringLiteral("Open_24.png")) && ok;

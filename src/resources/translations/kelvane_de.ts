@@ -935,6 +935,11 @@ Last-Matrix trotzdem spiegeln?</translation>
             <comment>Tooltip</comment>
             <translation>Vergrößern</translation>
         </message>
+        <message>
+            <source>Schrägansicht von der Ecke: Drehmoment, Drehzahl und Zeit auf einen Blick</source>
+            <comment>Tooltip</comment>
+            <translation>Schrägansicht von der Ecke: Drehmoment, Drehzahl und Zeit auf einen Blick</translation>
+        </message>
     </context>
     <context>
         <name>LoadMatrixViewerUI</name>
@@ -942,6 +947,11 @@ Last-Matrix trotzdem spiegeln?</translation>
             <source>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</source>
             <comment>Label</comment>
             <translation>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Checkbox</comment>
+            <translation>%1: %2</translation>
         </message>
     </context>
     <context>

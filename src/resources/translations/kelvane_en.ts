@@ -935,6 +935,11 @@ Mirror the load matrix anyway?</translation>
             <comment>Tooltip</comment>
             <translation>Zoom in</translation>
         </message>
+        <message>
+            <source>Schrägansicht von der Ecke: Drehmoment, Drehzahl und Zeit auf einen Blick</source>
+            <comment>Tooltip</comment>
+            <translation>Corner view: torque, speed and time at a glance</translation>
+        </message>
     </context>
     <context>
         <name>LoadMatrixViewerUI</name>
@@ -942,6 +947,11 @@ Mirror the load matrix anyway?</translation>
             <source>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</source>
             <comment>Label</comment>
             <translation>The 3D view is not available because no OpenGL context can be created in this session (for example in a remote session without graphics acceleration).</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Checkbox</comment>
+            <translation>%1: %2</translation>
         </message>
     </context>
     <context>

@@ -935,6 +935,11 @@ Appliquer quand même la symétrie ?</translation>
             <comment>Tooltip</comment>
             <translation>Zoom avant</translation>
         </message>
+        <message>
+            <source>Schrägansicht von der Ecke: Drehmoment, Drehzahl und Zeit auf einen Blick</source>
+            <comment>Tooltip</comment>
+            <translation>Vue de biais depuis le coin : couple, vitesse et temps d'un seul coup d'œil</translation>
+        </message>
     </context>
     <context>
         <name>LoadMatrixViewerUI</name>
@@ -942,6 +947,11 @@ Appliquer quand même la symétrie ?</translation>
             <source>Die 3D-Ansicht ist nicht verfügbar, da in dieser Sitzung kein OpenGL-Kontext erstellt werden kann (zum Beispiel bei einer Remote-Sitzung ohne Grafikbeschleunigung).</source>
             <comment>Label</comment>
             <translation>La vue 3D n'est pas disponible, car aucun contexte OpenGL ne peut être créé dans cette session (par exemple dans une session à distance sans accélération graphique).</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Checkbox</comment>
+            <translation>%1 : %2</translation>
         </message>
     </context>
     <context>
