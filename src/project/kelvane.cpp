@@ -150,12 +150,13 @@ QSharedPointer<LoadMatrixJson> Kelvane::loadMatrix(size_t loadMatrixIndex) const
 
 QJsonObject Kelvane::toJson() const
 {
-    // Entry i of "m_pLmJson" is slot i, and the slot titles are stored by slot. A slot
-    // without a document (a project entry that was no load matrix) therefore keeps its place
-    // while a later slot holds one; only such slots at the end are left out.
+    // Entry i of "m_pLmJson" is slot i, and the slot titles, range heat maps and comparison
+    // pairs are stored by slot. A slot placed from a project entry that was no load matrix
+    // holds an empty document; the models count it as filled, so it is written back like any
+    // other, at the end as well, and the project reads back as it was written.
     size_t used = 0;
     for (size_t i = 0; i < m_pLmJson.size(); ++i) {
-        if (m_pLmJson[i] && !m_pLmJson[i]->isEmpty())
+        if (m_pLmJson[i])
             used = i + 1;
     }
     QJsonArray matrices;

@@ -418,14 +418,27 @@ void TestKelvane::entriesThatAreNoMatrixKeepTheirSlots()
     const QJsonArray written = k.toJson().value("m_pLmJson").toArray();
     const QJsonArray writtenSettings = k.toJson().value("m_pLmJsonSettings").toArray();
     QCOMPARE(writtenSettings.size(), written.size());
-    if (last) {
-        QCOMPARE(written.size(), 1);
-        return;
-    }
-    QCOMPARE(written.size(), 3);
+    QCOMPARE(written.size(), lms.size());
     QCOMPARE(written.at(1).toObject(), QJsonObject());
-    QCOMPARE(written.at(2).toObject(), lms.at(2).toObject());
-    QCOMPARE(k.loadMatrixSettings()->title(2), QString("c"));
+    if (!last) {
+        QCOMPARE(written.at(2).toObject(), lms.at(2).toObject());
+        QCOMPARE(k.loadMatrixSettings()->title(2), QString("c"));
+    }
+
+    // The models place the slot as filled (a range heat map, comparison pairs): every
+    // section reads back after a save as it was written.
+    const QJsonObject before = k.comparableJson();
+    QCOMPARE(before.value("m_pLmLimit").toObject().value("m_pLmLimitHeatMap").toArray().size(), lms.size());
+    QVERIFY(before.value("m_pLmComparison").toObject().value("m_pLmComparisonHeatMap").toArray().at(0).toArray().at(1).isObject());
+    prompt.files.enqueue(m_dir->filePath("holes-saved.kvn"));
+    QVERIFY(k.saveAs());
+    k.saveLoader()->closeProject();  // releases the file
+    Kelvane reopened;
+    reopened.initialize();
+    reopened.openProject(m_dir->filePath("holes-saved.kvn"));
+    QVERIFY(prompt.messages.isEmpty());
+    QVERIFY(!reopened.isModified());
+    QCOMPARE(reopened.comparableJson(), before);
 }
 
 void TestKelvane::openErrors_data()
