@@ -51,6 +51,9 @@ public:
     FileAnalyzer *m_setup;
     WebUpdater::SetupResult m_setupResult = WebUpdater::SetupResult::None;
     QDateTime m_lastSearch;
+    WebUpdater::SetupDescription m_announcement;
+    WebUpdater::SetupDescription m_refused;
+    WebUpdater::Differences m_differences;
     bool m_startupHandlerConnected = false;
 };
 
@@ -131,6 +134,49 @@ WebUpdater::SetupResult WebUpdater::setupResult() const
 QDateTime WebUpdater::lastSearchTime() const
 {
     return d->m_lastSearch;
+}
+
+const WebUpdater::SetupDescription &WebUpdater::setupAnnouncement() const
+{
+    return d->m_announcement;
+}
+
+const WebUpdater::SetupDescription &WebUpdater::refusedPackage() const
+{
+    return d->m_refused;
+}
+
+WebUpdater::Differences WebUpdater::setupDifferences() const
+{
+    return d->m_differences;
+}
+
+WebUpdater::SetupDescription WebUpdater::describe(const WebUpdateInformation &information)
+{
+    return {information.version(), information.targetName(), information.targetSize(),
+            information.hashAlgorithm(), information.hash()};
+}
+
+WebUpdater::Differences WebUpdater::differences(const SetupDescription &announced, const SetupDescription &carried)
+{
+    Differences found;
+    if (carried.version != announced.version)
+        found |= Difference::Version;
+    if (carried.targetName != announced.targetName)
+        found |= Difference::TargetName;
+    if (carried.targetSize != announced.targetSize)
+        found |= Difference::TargetSize;
+    if (carried.hashAlgorithm != announced.hashAlgorithm || carried.hash != announced.hash)
+        found |= Difference::Hash;
+    return found;
+}
+
+bool WebUpdater::verifySetupFile() const
+{
+    if (d->m_setupResult != SetupResult::Saved || !d->m_setup->isValid()
+        || differences(d->m_announcement, describe(*d->m_setup)) != Differences())
+        return false;
+    return PackageHashSegment::verify(d->m_setupTargetPath, d->m_announcement.hashAlgorithm, d->m_announcement.hash);
 }
 
 QObject *WebUpdater::openDialog() const
@@ -224,6 +270,10 @@ bool WebUpdater::startSetupDownload(const QString &targetPath)
     d->m_setupTargetPath = targetPath;
     d->m_setupExpectedSize = size;
     d->m_setupResult = SetupResult::None;
+    // A search during the download must not change what the package is checked against.
+    d->m_announcement = describe(*d->m_latest);
+    d->m_refused = SetupDescription();
+    d->m_differences = Differences();
     d->m_setup->clear();
     d->m_setupDownload = download;
     if (!download->start()) {
@@ -279,6 +329,18 @@ WebUpdater::SetupResult WebUpdaterPrivate::unpackSetup(QTemporaryFile *package)
     if (QFileInfo(stagingPath).size() != qint64(m_setup->targetSize())) {
         qWarning() << "Setup file did not unpack completely:" << m_setupTargetPath;
         return WebUpdater::SetupResult::PackageInvalid;
+    }
+    // The package must be the one the index announced, not only consistent in itself.
+    const WebUpdater::SetupDescription carried = WebUpdater::describe(*m_setup);
+    m_differences = WebUpdater::differences(m_announcement, carried);
+    if (m_differences != WebUpdater::Differences()) {
+        m_refused = carried;
+        qWarning() << "Update package differs from its index:" << m_setupTargetPath << "version" << carried.version
+                   << "instead of" << m_announcement.version << "target" << carried.targetName << "instead of"
+                   << m_announcement.targetName << "size" << carried.targetSize << "instead of"
+                   << m_announcement.targetSize << "hash" << carried.hash.toHex() << "instead of"
+                   << m_announcement.hash.toHex();
+        return WebUpdater::SetupResult::NotAnnounced;
     }
     if (m_setup->hashAlgorithm() != PackageHashSegment::kSha256
         || !PackageHashSegment::verify(stagingPath, PackageHashSegment::kSha256, m_setup->hash())) {

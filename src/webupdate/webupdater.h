@@ -27,8 +27,31 @@ public:
         PackageInvalid,  // the package is damaged or does not decrypt
         HashMismatch,    // the unpacked setup file does not match the package's hash
         WriteFailed,     // the setup file could not be written at the target path
+        NotAnnounced,    // a sound package, but not the one the index announced
     };
     Q_ENUM(SetupResult)
+
+    // The setup file an index announces or a package carries.
+    struct SetupDescription
+    {
+        QString version;
+        QString targetName;
+        quint32 targetSize = 0;
+        quint32 hashAlgorithm = 0;
+        QByteArray hash;
+    };
+    static SetupDescription describe(const WebUpdateInformation &information);
+    // The parts in which a package differs from its announcement.
+    enum class Difference {
+        None = 0,
+        Version = 1,
+        TargetName = 2,
+        TargetSize = 4,
+        Hash = 8,  // the digest or its algorithm
+    };
+    Q_DECLARE_FLAGS(Differences, Difference)
+    Q_FLAG(Differences)
+    static Differences differences(const SetupDescription &announced, const SetupDescription &carried);
 
     // The one instance, created on first use as a child of the application object.
     static WebUpdater *instance();
@@ -57,6 +80,14 @@ public:
     // When the last search for "latest.dat" ended, found or failed (local time); invalid
     // before the first one.
     QDateTime lastSearchTime() const;
+    // What the index announced when the last download started; the package is checked
+    // against it. After NotAnnounced: what the package carried instead, and where it differed.
+    const SetupDescription &setupAnnouncement() const;
+    const SetupDescription &refusedPackage() const;
+    Differences setupDifferences() const;
+    // The saved setup file still matches what the index announced (and the package
+    // carried): false without a saved download, or when the file was changed since.
+    bool verifySetupFile() const;
 
     // The update dialog on screen, if any; the dialog registers itself, so that no second
     // one opens.
@@ -81,3 +112,5 @@ private:
     WebUpdaterPrivate *d;
     friend class WebUpdaterPrivate;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(WebUpdater::Differences)

@@ -1,13 +1,14 @@
 #include "webupdate/webupdaterdialog.h"
 
 #include "common/filenames.h"
+#include "common/numberformat.h"
 #include "common/unitformat.h"
 #include "common/userprompt.h"
+#include "common/utilities.h"
 #include "help/helpbrowser.h"
 #include "help/helpsystem.h"
 #include "help/helpwidget.h"
 #include "platform/filemanager.h"
-#include "webupdate/packagehashsegment.h"
 #include "webupdate/updateserver.h"
 #include "webupdate/versioncompare.h"
 #include "webupdate/webupdateinformation.h"
@@ -39,6 +40,8 @@
 namespace {
 
 const char kReadOnlyStyle[] = "background-color:palette(button)";
+// Characters of a text from the update server shown in a message at most.
+constexpr int kMaxShownTextLength = 60;
 const QString kStartSettingKey = QStringLiteral("WebUpdateAtStart");
 // The dialog's width in average characters, and the most lines of release notes it makes
 // room for before they scroll.
@@ -298,6 +301,8 @@ void WebUpdaterDialog::build()
     m_downloadProgressBar->setRange(0, 100);
     m_downloadStatusLabel = label(QStringLiteral("downloadStatusLabel"), downloadFrame);
     m_downloadStatusLabel->setWordWrap(true);
+    // It may quote texts from the server, which are never taken for markup.
+    m_downloadStatusLabel->setTextFormat(Qt::PlainText);
     m_downloadStatusLabel->setStyleSheet(QStringLiteral("color: #B00020"));
     // In line with the fields of the pages above it.
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
@@ -665,11 +670,40 @@ QString WebUpdaterDialog::failureText() const
                   "Label");
     case WebUpdater::SetupResult::WriteFailed:
         return tr("Die Setup-Datei konnte nicht als %1 gespeichert werden.", "Label").arg(path);
+    case WebUpdater::SetupResult::NotAnnounced:
+        return notAnnouncedText();
     case WebUpdater::SetupResult::None:
     case WebUpdater::SetupResult::Saved:
         break;
     }
     return tr("Der Download konnte nicht gestartet werden. Die Setup-Datei wurde nicht gespeichert.", "Label");
+}
+
+QString WebUpdaterDialog::notAnnouncedText() const
+{
+    const WebUpdater::SetupDescription &announced = m_updater->setupAnnouncement();
+    const WebUpdater::SetupDescription &carried = m_updater->refusedPackage();
+    const WebUpdater::Differences differences = m_updater->setupDifferences();
+    // Texts from the server are shown shortened, so that a hostile one cannot fill the window.
+    auto shown = [](const QString &text) {
+        const QString simple = text.simplified();
+        return simple.size() > kMaxShownTextLength ? truncateText(simple, kMaxShownTextLength) + QStringLiteral("…")
+                                                     : simple;
+    };
+    auto bytes = [](quint32 size) {
+        return valueWithUnit(fixedNumber(double(size), 0), QCoreApplication::translate("Unit", "Byte", "Unit"));
+    };
+    QStringList parts;
+    if (differences & WebUpdater::Difference::Version)
+        parts << tr("Version „%1“ statt „%2“", "Label").arg(shown(carried.version), shown(announced.version));
+    if (differences & WebUpdater::Difference::TargetName)
+        parts << tr("Setup-Datei „%1“ statt „%2“", "Label").arg(shown(carried.targetName), shown(announced.targetName));
+    if (differences & WebUpdater::Difference::TargetSize)
+        parts << tr("Größe %1 statt %2", "Label").arg(bytes(carried.targetSize), bytes(announced.targetSize));
+    if (differences & WebUpdater::Difference::Hash)
+        parts << tr("ein anderer Hash-Code", "Label");
+    return tr("Das heruntergeladene Paket ist nicht das angekündigte und wurde nicht gespeichert: %1.", "Label")
+        .arg(parts.join(QStringLiteral(", ")));
 }
 
 void WebUpdaterDialog::onSetupDownloadDone(QString targetPath)
@@ -716,8 +750,9 @@ void WebUpdaterDialog::onCheckHashClicked()
                         tr("Die Setup-Datei ist nicht mehr vorhanden.", "MessageBox text"));
         return;
     }
+    // Against what the index announced, which the package had to carry as well.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool equal = PackageHashSegment::verify(path, setup->hashAlgorithm(), setup->hash());
+    const bool equal = m_updater->verifySetupFile();
     QApplication::restoreOverrideCursor();
     if (equal)
         UserPrompt::ask(UserPrompt::Icon::Information, title,

@@ -69,6 +69,8 @@ private:
     int notesHeight(int dialogWidth) const;
     void fitToContent();
     void setNotesShown(bool shown);
+    // Where the package differs from what the index announced.
+    QString notAnnouncedText() const;
 
     enum class Search { Running, Failed, Found };
 

@@ -107,6 +107,19 @@ inline QList<Segment> walk(const QByteArray &bytes)
     return segments;
 }
 
+// `bytes` of a "latest.dat" with the package length in its "FILE" "SOURCE" segment replaced.
+inline QByteArray withSourceSize(const QByteArray &bytes, quint32 size)
+{
+    QByteArray segments;
+    for (const Segment &s : walk(bytes)) {
+        if (s.tag == "FILE" && s.body.startsWith("SOURCE"))
+            segments += file("SOURCE", size, s.body.mid(12));
+        else
+            segments += segment(s.tag, s.body);
+    }
+    return package(segments);
+}
+
 inline quint32 headerLength(const QByteArray &bytes)
 {
     return bytes.size() < 4 ? 0 : qFromLittleEndian<quint32>(bytes.constData());

@@ -53,19 +53,6 @@ QByteArray withSourceName(const QByteArray &bytes, const QByteArray &name)
     return package(segments);
 }
 
-// "latest.dat" of `bytes` with the package size replaced.
-QByteArray withSourceSize(const QByteArray &bytes, quint32 size)
-{
-    QByteArray segments;
-    for (const Segment &s : walk(bytes)) {
-        if (s.tag == "FILE" && s.body.startsWith("SOURCE"))
-            segments += file("SOURCE", size, s.body.mid(12));
-        else
-            segments += segment(s.tag, s.body);
-    }
-    return package(segments);
-}
-
 void setStartSetting(const QVariant &value)
 {
     QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
@@ -159,6 +146,12 @@ private slots:
                                          withSourceName(latest, "/etc/passwd")));
         QVERIFY(TestFixtures::writeBytes(m_root.filePath("hostile-backslash/latest.dat"),
                                          withSourceName(latest, "..\\newer\\" + kPackageName.toUtf8())));
+        // Packages sound in themselves that are not the one the index of "newer" announces.
+        using UpdateFixtures::composeUnannounced;
+        QVERIFY(composeUnannounced(root, "imposter", "newer", "V 6.6", randomBytes(54321, 4), "Other.run"));
+        QVERIFY(composeUnannounced(root, "otherversion", "newer", "V 1.3", m_setup, kSetupName));
+        QVERIFY(composeUnannounced(root, "othername", "newer", "V 1.2", m_setup, "KelvaneSetup-V1.2b.exe"));
+        QVERIFY(composeUnannounced(root, "otherbytes", "newer", "V 1.2", randomBytes(m_setup.size(), 77), kSetupName));
         QVERIFY(m_server.start(root));
         m_updater = WebUpdater::instance();
         QCOMPARE(WebUpdater::instance(), m_updater);
@@ -394,6 +387,63 @@ private slots:
         QVERIFY(download(path));
         QCOMPARE(m_updater->setupResult(), WebUpdater::SetupResult::Saved);
         QCOMPARE(readAll(path), m_setup);
+    }
+
+    // The package must be the one the index announced: another version, setup name, size or
+    // content is not saved, whatever the package's own hash says, and the target stays.
+    void packageNotAnnounced_data()
+    {
+        using D = WebUpdater::Difference;
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<WebUpdater::Differences>("differences");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("other version, name, size and content")
+            << "imposter" << (D::Version | D::TargetName | D::TargetSize | D::Hash) << "V 6.6";
+        QTest::newRow("other version") << "otherversion" << WebUpdater::Differences(D::Version) << "V 1.3";
+        QTest::newRow("other setup name") << "othername" << WebUpdater::Differences(D::TargetName) << "V 1.2";
+        QTest::newRow("other bytes of the same size") << "otherbytes" << WebUpdater::Differences(D::Hash) << "V 1.2";
+    }
+    void packageNotAnnounced()
+    {
+        QFETCH(QString, folder);
+        QFETCH(WebUpdater::Differences, differences);
+        QFETCH(QString, version);
+        LogCapture log;
+        QVERIFY(fetch(folder));
+        QCOMPARE(m_updater->latestInformation()->version(), QString("V 1.2"));
+        const QString path = target(kSetupName);
+        QVERIFY(TestFixtures::writeBytes(path, "the user's own file"));
+        QVERIFY(download(path));
+        QCOMPARE(m_updater->setupResult(), WebUpdater::SetupResult::NotAnnounced);
+        QCOMPARE(m_updater->setupDifferences(), differences);
+        QCOMPARE(m_updater->refusedPackage().version, version);
+        QCOMPARE(m_updater->setupAnnouncement().version, QString("V 1.2"));
+        QCOMPARE(m_updater->setupAnnouncement().targetName, kSetupName);
+        QCOMPARE(m_updater->setupAnnouncement().targetSize, quint32(m_setup.size()));
+        QVERIFY(log.contains("Update package differs from its index:"));
+        QVERIFY(!m_updater->setupInformation()->isValid());
+        QVERIFY(!m_updater->verifySetupFile());
+        QCOMPARE(readAll(path), QByteArray("the user's own file"));
+        QCOMPARE(filesIn(m_targets.path()), QStringList{kSetupName});
+        QVERIFY(temporaryDownloads().isEmpty());
+    }
+
+    // A search while the package downloads does not change what it is checked against.
+    void searchDuringDownload()
+    {
+        LogCapture log;
+        QVERIFY(fetch("newer"));
+        const QString path = target(kSetupName);
+        QSignalSpy done(m_updater, &WebUpdater::setupDownloadDone);
+        QVERIFY(m_updater->startSetupDownload(path));
+        m_updater->setBaseUrl(m_server.url("files", "missing"));
+        QVERIFY(m_updater->refreshLatest(false));
+        QVERIFY(!m_updater->latestInformation()->isValid());
+        QVERIFY(done.wait(20000));
+        QCOMPARE(m_updater->setupResult(), WebUpdater::SetupResult::Saved);
+        QCOMPARE(readAll(path), m_setup);
+        QVERIFY(m_updater->verifySetupFile());
+        QTRY_VERIFY(!m_updater->isRefreshLatestRunning());
     }
 
     void oversizePackage_data()

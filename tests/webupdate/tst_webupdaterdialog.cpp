@@ -132,6 +132,11 @@ private slots:
         package[package.size() - 300] = char(package.at(package.size() - 300) ^ 1);
         QVERIFY(TestFixtures::writeBytes(m_root.filePath("damaged/KelvaneSetupV12.dat"), package));
         QVERIFY(QFile::copy(m_root.filePath("newer/latest.dat"), m_root.filePath("damaged/latest.dat")));
+        // Sound packages that are not the one the index of "newer" announces.
+        QVERIFY(UpdateFixtures::composeUnannounced(m_root.path(), "imposter", "newer", "V 6.6", randomBytes(54321, 4),
+                                                   "Other.run"));
+        QVERIFY(UpdateFixtures::composeUnannounced(m_root.path(), "markup", "newer",
+                                                   "<b>V 9.9</b> " + QString(100, 'x'), m_setup, kSetupName));
         QVERIFY(m_server.start(m_root.path()));
         m_updater = WebUpdater::instance();
         FileManager::setFolderOpener([this](const QString &folder) {
@@ -543,6 +548,46 @@ private slots:
         child<QPushButton>(dialog.get(), "checkHashButton")->click();
         QCOMPARE(m_prompt->messages.size(), 1);
         QCOMPARE(m_prompt->messages.first().text, QString("Die Setup-Datei wurde nicht vollständig heruntergeladen."));
+        m_prompt->messages.clear();
+    }
+
+    // A package that is not the one the index announced: the message names what differs,
+    // texts from the server shortened and never taken for markup; nothing is saved, and the
+    // hash check claims no match.
+    void packageNotAnnouncedSaysWhat_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("differs");
+        QTest::newRow("other version, name, size and content")
+            << "imposter"
+            << "Version „V 6.6“ statt „V 1.2“, Setup-Datei „Other.run“ statt „KelvaneSetup-V1.2.exe“, Größe "
+               "54321\u00A0Byte statt 204803\u00A0Byte, ein anderer Hash-Code";
+        QTest::newRow("a long version with markup")
+            << "markup" << "Version „<b>V 9.9</b> " + QString(47, 'x') + "…“ statt „V 1.2“";
+    }
+    void packageNotAnnouncedSaysWhat()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, differs);
+        LogCapture log;
+        auto dialog = openDialog(folder);
+        QCOMPARE(child<QLineEdit>(dialog.get(), "downloadNameEdit")->text(), QString("V 1.2"));
+        const QString path = m_targets.filePath(kSetupName);
+        QVERIFY(TestFixtures::writeBytes(path, "mine"));
+        QVERIFY(download(dialog.get(), path));
+        QCOMPARE(m_updater->setupResult(), WebUpdater::SetupResult::NotAnnounced);
+        QCOMPARE(currentPage(dialog.get()), QString("downloadPage"));
+        QLabel *status = child<QLabel>(dialog.get(), "downloadStatusLabel");
+        QVERIFY(!status->isHidden());
+        QCOMPARE(status->textFormat(), Qt::PlainText);
+        QCOMPARE(status->text(), "Das heruntergeladene Paket ist nicht das angekündigte und wurde nicht gespeichert: "
+                                     + differs + ".");
+        QCOMPARE(readAll(path), QByteArray("mine"));
+        QCOMPARE(QDir(m_targets.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kSetupName});
+
+        child<QPushButton>(dialog.get(), "checkHashButton")->click();
+        QCOMPARE(m_prompt->messages.size(), 1);
+        QCOMPARE(m_prompt->messages.first().icon, UserPrompt::Icon::Critical);
         m_prompt->messages.clear();
     }
 

@@ -1,5 +1,7 @@
 #include "updatetestserver.h"
 
+#include "packagebytes.h"
+
 #include "app/startup.h"
 
 #include <QDir>
@@ -137,6 +139,29 @@ bool compose(const QString &root, const QString &folder, const QString &version,
     config.close();
     // The package creation mode itself, as the maker runs it.
     return runSetupPackageMode(config.fileName()) == 0;
+}
+
+bool composeUnannounced(const QString &root, const QString &folder, const QString &announcedFolder,
+                        const QString &version, const QByteArray &setup, const QString &setupName)
+{
+    const QString made = folder + QStringLiteral("-made");
+    if (!compose(root, made, version, setup, setupName))
+        return false;
+    const QDir dir(root);
+    const QByteArray bytes = PackageBytes::readAll(dir.filePath(made + QLatin1Char('/') + packageName(setupName)));
+    const QByteArray latest = PackageBytes::readAll(dir.filePath(announcedFolder + QStringLiteral("/latest.dat")));
+    QString announcedName;
+    for (const PackageBytes::Segment &s : PackageBytes::walk(latest)) {
+        if (s.tag == "FILE" && s.body.startsWith("SOURCE"))
+            announcedName = QString::fromUtf8(s.body.mid(12));
+    }
+    if (bytes.isEmpty() || announcedName.isEmpty() || !dir.mkpath(folder))
+        return false;
+    QFile package(dir.filePath(folder + QLatin1Char('/') + announcedName));
+    QFile index(dir.filePath(folder + QStringLiteral("/latest.dat")));
+    const QByteArray indexBytes = PackageBytes::withSourceSize(latest, quint32(bytes.size()));
+    return package.open(QIODevice::WriteOnly) && package.write(bytes) == bytes.size() && index.open(QIODevice::WriteOnly)
+           && index.write(indexBytes) == indexBytes.size();
 }
 
 } // namespace UpdateFixtures

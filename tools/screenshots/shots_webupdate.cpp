@@ -1,6 +1,7 @@
 // The update dialog in its states (search failed, newer version with release notes, setup
-// file saved, download failed) and the proxy dialog after a connection test, each at its
-// smallest and at a large size. A stand-in update server on loopback serves the packages.
+// file saved, download failed, a package other than the announced one) and the proxy dialog
+// after a connection test, each at its smallest and at a large size. A stand-in update
+// server on loopback serves the packages.
 #include "shots.h"
 
 #include "updatetestserver.h"
@@ -45,6 +46,8 @@ Fixture &fixture()
         f.ready = UpdateFixtures::compose(f.root.path(), "newer", "V 1.1", setup, "KelvaneSetup-V1.1.exe", allNotes)
                   && QDir(f.root.path()).mkpath("damaged")
                   && QFile::copy(f.root.filePath("newer/latest.dat"), f.root.filePath("damaged/latest.dat"))
+                  && UpdateFixtures::composeUnannounced(f.root.path(), "imposter", "newer", "V 6.6",
+                                                        QByteArray(54321, 'x'), "Other.run")
                   && f.server.start(f.root.path(), kProxyUser, kProxyPassword);
     }
     return f;
@@ -121,6 +124,12 @@ bool shootWebUpdate(const ShotContext &c)
         ok = download(f.targets.filePath(QStringLiteral("Other.exe"))) && ok;
         settle(300);
         ok = grabSizes(dialog.get(), c, QStringLiteral("webupdate-download-failed")) && ok;
+    }
+    {
+        auto dialog = searchedDialog(QStringLiteral("imposter"));
+        ok = download(f.targets.filePath(QStringLiteral("KelvaneSetup-V1.1.exe"))) && ok;
+        settle(300);
+        ok = grabSizes(dialog.get(), c, QStringLiteral("webupdate-not-announced")) && ok;
     }
     {
         InternetProxyDialog dialog;

@@ -1352,6 +1352,11 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <comment>Value with unit</comment>
             <translation>%1 %</translation>
         </message>
+        <message>
+            <source>Byte</source>
+            <comment>Unit</comment>
+            <translation>Byte</translation>
+        </message>
     </context>
     <context>
         <name>VantorHelp</name>
@@ -1628,6 +1633,31 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>Letzte Suche: %1</source>
             <comment>Label</comment>
             <translation>Letzte Suche: %1</translation>
+        </message>
+        <message>
+            <source>Version „%1“ statt „%2“</source>
+            <comment>Label</comment>
+            <translation>Version „%1“ statt „%2“</translation>
+        </message>
+        <message>
+            <source>Setup-Datei „%1“ statt „%2“</source>
+            <comment>Label</comment>
+            <translation>Setup-Datei „%1“ statt „%2“</translation>
+        </message>
+        <message>
+            <source>Größe %1 statt %2</source>
+            <comment>Label</comment>
+            <translation>Größe %1 statt %2</translation>
+        </message>
+        <message>
+            <source>ein anderer Hash-Code</source>
+            <comment>Label</comment>
+            <translation>ein anderer Hash-Code</translation>
+        </message>
+        <message>
+            <source>Das heruntergeladene Paket ist nicht das angekündigte und wurde nicht gespeichert: %1.</source>
+            <comment>Label</comment>
+            <translation>Das heruntergeladene Paket ist nicht das angekündigte und wurde nicht gespeichert: %1.</translation>
         </message>
     </context>
     <context>

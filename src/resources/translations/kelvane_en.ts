@@ -1352,6 +1352,11 @@ Use the backup from before the last save?</translation>
             <comment>Value with unit</comment>
             <translation>%1 %</translation>
         </message>
+        <message>
+            <source>Byte</source>
+            <comment>Unit</comment>
+            <translation>bytes</translation>
+        </message>
     </context>
     <context>
         <name>VantorHelp</name>
@@ -1628,6 +1633,31 @@ Use the backup from before the last save?</translation>
             <source>Letzte Suche: %1</source>
             <comment>Label</comment>
             <translation>Last search: %1</translation>
+        </message>
+        <message>
+            <source>Version „%1“ statt „%2“</source>
+            <comment>Label</comment>
+            <translation>version “%1” instead of “%2”</translation>
+        </message>
+        <message>
+            <source>Setup-Datei „%1“ statt „%2“</source>
+            <comment>Label</comment>
+            <translation>setup file “%1” instead of “%2”</translation>
+        </message>
+        <message>
+            <source>Größe %1 statt %2</source>
+            <comment>Label</comment>
+            <translation>size %1 instead of %2</translation>
+        </message>
+        <message>
+            <source>ein anderer Hash-Code</source>
+            <comment>Label</comment>
+            <translation>a different hash code</translation>
+        </message>
+        <message>
+            <source>Das heruntergeladene Paket ist nicht das angekündigte und wurde nicht gespeichert: %1.</source>
+            <comment>Label</comment>
+            <translation>The downloaded package is not the one announced and was not saved: %1.</translation>
         </message>
     </context>
     <context>

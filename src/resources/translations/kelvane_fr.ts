@@ -1352,6 +1352,11 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <comment>Value with unit</comment>
             <translation>%1 %</translation>
         </message>
+        <message>
+            <source>Byte</source>
+            <comment>Unit</comment>
+            <translation>octets</translation>
+        </message>
     </context>
     <context>
         <name>VantorHelp</name>
@@ -1628,6 +1633,31 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>Letzte Suche: %1</source>
             <comment>Label</comment>
             <translation>Dernière recherche : %1</translation>
+        </message>
+        <message>
+            <source>Version „%1“ statt „%2“</source>
+            <comment>Label</comment>
+            <translation>version « %1 » au lieu de « %2 »</translation>
+        </message>
+        <message>
+            <source>Setup-Datei „%1“ statt „%2“</source>
+            <comment>Label</comment>
+            <translation>fichier d'installation « %1 » au lieu de « %2 »</translation>
+        </message>
+        <message>
+            <source>Größe %1 statt %2</source>
+            <comment>Label</comment>
+            <translation>taille %1 au lieu de %2</translation>
+        </message>
+        <message>
+            <source>ein anderer Hash-Code</source>
+            <comment>Label</comment>
+            <translation>un autre code de hachage</translation>
+        </message>
+        <message>
+            <source>Das heruntergeladene Paket ist nicht das angekündigte und wurde nicht gespeichert: %1.</source>
+            <comment>Label</comment>
+            <translation>Le paquet téléchargé n'est pas celui qui a été annoncé et n'a pas été enregistré : %1.</translation>
         </message>
     </context>
     <context>
