@@ -10,6 +10,15 @@ const QString kFile = QStringLiteral("file");
 const QString kProject = QStringLiteral("project");
 const QString kSetup = QStringLiteral("create-setup-package");
 const QString kSummary = QStringLiteral("summary");
+const QString kSizing = QStringLiteral("sizing");
+
+QStringList positionalPaths(const QCommandLineParser &parser)
+{
+    QStringList paths;
+    for (const QString &path : parser.positionalArguments())
+        paths.append(QDir::fromNativeSeparators(path));
+    return paths;
+}
 
 bool exists(const QString &path)
 {
@@ -30,6 +39,8 @@ bool CommandLine::parse(const QStringList &arguments)
         QStringLiteral("config")));
     parser.addOption(QCommandLineOption(kSummary, QStringLiteral("Prints the figures of every load matrix in the "
                                                                  "given project and load matrix files as CSV and exits.")));
+    parser.addOption(QCommandLineOption(kSizing, QStringLiteral("Prints the sizing check of every load matrix in the "
+                                                                "given project and load matrix files as CSV and exits.")));
     if (!parser.parse(arguments)) {
         m_errorText = parser.errorText();
         return false;
@@ -41,10 +52,15 @@ bool CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(kSetup))
         m_setupConfigPath = QDir::fromNativeSeparators(parser.value(kSetup));
     m_summary = parser.isSet(kSummary);
-    if (m_summary) {
-        for (const QString &path : parser.positionalArguments())
-            m_summaryPaths.append(QDir::fromNativeSeparators(path));
+    m_sizing = parser.isSet(kSizing);
+    if (m_summary && m_sizing) {
+        m_errorText = QStringLiteral("--summary and --sizing cannot be combined.");
+        return false;
     }
+    if (m_summary)
+        m_summaryPaths = positionalPaths(parser);
+    if (m_sizing)
+        m_sizingPaths = positionalPaths(parser);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The program's options: a load matrix file, a project, the configuration of an update
-// package to build, or the files whose figures to print.
+// package to build, or the files whose figures or sizing check to print.
 class CommandLine
 {
 public:
@@ -21,6 +21,9 @@ public:
     // "--summary FILE...": the files given after the options.
     bool isSummaryMode() const { return m_summary; }
     QStringList summaryPaths() const { return m_summaryPaths; }
+    // "--sizing FILE...": the files given after the options.
+    bool isSizingMode() const { return m_sizing; }
+    QStringList sizingPaths() const { return m_sizingPaths; }
 
     bool isSetupPackageMode() const;
     bool hasLoadMatrixFileOnly() const;
@@ -34,4 +37,6 @@ private:
     QString m_setupConfigPath;
     bool m_summary = false;
     QStringList m_summaryPaths;
+    bool m_sizing = false;
+    QStringList m_sizingPaths;
 };

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "project/figuressummary.h"
 #include "project/kelvane.h"
+#include "project/sizingsummary.h"
 #include "webupdate/filecomposer.h"
 #include "webupdate/webupdater.h"
 #include "webupdate/webupdaterdialog.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QStyle>
@@ -112,19 +114,24 @@ int runSetupPackageMode(const QString &configPath)
     return 0;
 }
 
-int runSummaryMode(const QStringList &paths)
+namespace {
+
+using RowsOfFile = bool (*)(const QString &, QString &, QString &);
+
+// The CSV of a script mode: the header, then the rows of every file that can be read.
+int printRows(const char *option, const QString &headerLine, RowsOfFile rowsOfFile, const QStringList &paths)
 {
     if (paths.isEmpty()) {
-        std::fprintf(stderr, "--summary needs at least one project or load matrix file.\n");
+        std::fprintf(stderr, "%s needs at least one project or load matrix file.\n", option);
         return 1;
     }
     int status = 0;
-    const QByteArray header = FiguresSummary::header().toUtf8();
+    const QByteArray header = headerLine.toUtf8();
     std::fwrite(header.constData(), 1, size_t(header.size()), stdout);
     for (const QString &path : paths) {
         QString rows;
         QString error;
-        if (!FiguresSummary::rowsOfFile(path, rows, error)) {
+        if (!rowsOfFile(path, rows, error)) {
             std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(QDir::toNativeSeparators(path)), qPrintable(error));
             status = 1;
             continue;
@@ -136,6 +143,21 @@ int runSummaryMode(const QStringList &paths)
     return status;
 }
 
+} // namespace
+
+int runSummaryMode(const QStringList &paths)
+{
+    return printRows("--summary", FiguresSummary::header(), &FiguresSummary::rowsOfFile, paths);
+}
+
+int runSizingMode(const QStringList &paths)
+{
+    // Standard error names the files that cannot be read; which catalog rows a lookup did
+    // not find is no news for a script.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    return printRows("--sizing", SizingSummary::header(), &SizingSummary::rowsOfFile, paths);
+}
+
 int kelvaneMain(int argc, char **argv)
 {
     // The update package mode needs no window system, so a first look at the raw
@@ -143,11 +165,14 @@ int kelvaneMain(int argc, char **argv)
     // once Qt has taken its own options (-platform, -style, ...) go to the interactive
     // application, which parses them again and may still find the package mode there.
     CommandLine setupLine;
-    if (setupLine.parse(rawArguments(argc, argv)) && (setupLine.isSetupPackageMode() || setupLine.isSummaryMode())) {
+    if (setupLine.parse(rawArguments(argc, argv))
+        && (setupLine.isSetupPackageMode() || setupLine.isSummaryMode() || setupLine.isSizingMode())) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
         if (setupLine.isSetupPackageMode())
             return runSetupPackageMode(setupLine.setupConfigPath());
+        if (setupLine.isSizingMode())
+            return runSizingMode(setupLine.sizingPaths());
         return runSummaryMode(setupLine.summaryPaths());
     }
     QApplication app(argc, argv);
@@ -161,6 +186,8 @@ int kelvaneMain(int argc, char **argv)
         return runSetupPackageMode(commandLine.setupConfigPath());
     if (commandLine.isSummaryMode())
         return runSummaryMode(commandLine.summaryPaths());
+    if (commandLine.isSizingMode())
+        return runSizingMode(commandLine.sizingPaths());
     int status = 0;
     {
         Startup startup(commandLine);

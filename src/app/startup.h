@@ -57,3 +57,5 @@ int runSetupPackageMode(const QString &configPath);
 // message naming each file that cannot be read on standard error; 0 when every file was
 // read, else 1.
 int runSummaryMode(const QStringList &paths);
+// The same with the sizing check of every load matrix.
+int runSizingMode(const QStringList &paths);

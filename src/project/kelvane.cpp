@@ -13,6 +13,7 @@
 #include "projectview/loadmatrixsettings.h"
 #include "projectview/titledescription.h"
 #include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixsizing.h"
 #include "saveloader.h"
 #include "viewer3d/loadmatrixviewer.h"
 #include "webupdate/webupdater.h"
@@ -171,8 +172,10 @@ QJsonObject Kelvane::toJson() const
         document.insert(QStringLiteral("m_pLmViewer"), m_pLmViewer->toJson());
     if (m_pTitleDescription)
         document.insert(QStringLiteral("m_pTitleDescription"), m_pTitleDescription->toJson());
-    if (m_pLmLimit)
+    if (m_pLmLimit) {
         document.insert(QStringLiteral("m_pLmLimit"), m_pLmLimit->toJson());
+        document.insert(QStringLiteral("m_pLmSizing"), m_pLmLimit->sizing()->toJson());
+    }
     if (m_pLmComparison)
         document.insert(QStringLiteral("m_pLmComparison"), m_pLmComparison->toJson());
     if (m_pLMSettings)
@@ -207,8 +210,10 @@ void Kelvane::fromJson(const QJsonObject &object)
         m_pLmViewer->fromJson(object.value(QStringLiteral("m_pLmViewer")).toObject());
     if (m_pTitleDescription)
         m_pTitleDescription->fromJson(object.value(QStringLiteral("m_pTitleDescription")).toObject());
-    if (m_pLmLimit)
+    if (m_pLmLimit) {
         m_pLmLimit->fromJson(object.value(QStringLiteral("m_pLmLimit")).toObject());
+        m_pLmLimit->sizing()->fromJson(object.value(QStringLiteral("m_pLmSizing")).toObject());
+    }
     if (m_pLmComparison)
         m_pLmComparison->fromJson(object.value(QStringLiteral("m_pLmComparison")).toObject());
 }

@@ -26,6 +26,9 @@ const char kDriveQuery[] =
     "SELECT * FROM DriveData WHERE DeviceType LIKE :Device ESCAPE '\\' AND Identifier = :SIZE";
 const char kServoQuery[] = "SELECT * FROM ServoData WHERE MOT = :MOT AND nN = :nN";
 const char kLeanQuery[] = "SELECT * FROM LeanData WHERE MOT = :mot";
+const char kServoListQuery[] = "SELECT * FROM ServoData WHERE M0 >= :M0 AND nN >= :nN";
+const char kLeanListQuery[] = "SELECT * FROM LeanData WHERE M0 >= :M0 AND nN >= :nN";
+const char kDriveListQuery[] = "SELECT * FROM DriveData WHERE DeviceType LIKE :Device ESCAPE '\\'";
 
 QString besideProgram(const QString &fileName)
 {
@@ -104,6 +107,75 @@ QString textValue(const QSqlQuery &query, const char *column)
     return query.value(QLatin1String(column)).toString();
 }
 
+DriveCatalogRecord driveRecord(const QSqlQuery &query)
+{
+    DriveCatalogRecord record;
+    record.deviceType = textValue(query, "DeviceType");
+    record.identifier = textValue(query, "Identifier");
+    record.nominalCurrent4kHz = realValue(query, "INenn4");
+    record.nominalCurrent8kHz = realValue(query, "INenn8");
+    record.nominalCurrent16kHz = realValue(query, "INenn16");
+    return record;
+}
+
+MotorCatalogRecord servoRecord(const QSqlQuery &query)
+{
+    MotorCatalogRecord record;
+    record.motorType = textValue(query, "MOT");
+    record.nominalSpeed = realValue(query, "nN");
+    record.current = realValue(query, "I0");
+    record.stallTorque = realValue(query, "M0");
+    record.torqueConstant = realValue(query, "KM");
+    return record;
+}
+
+MotorCatalogRecord leanRecord(const QSqlQuery &query)
+{
+    MotorCatalogRecord record;
+    record.motorType = textValue(query, "MOT");
+    record.nominalSpeed = realValue(query, "nN");
+    record.stallTorque = realValue(query, "M0");
+    record.current = realValue(query, "IN");
+    return record;
+}
+
+// Runs a listing query with its bound values and hands every row (at most kMaxListedRows)
+// to `visit`.
+CatalogListing listRows(const QSqlDatabase &database, const char *text, const QVariantMap &values,
+                        const std::function<void(const QSqlQuery &)> &visit)
+{
+    if (!database.isValid())
+        return CatalogListing::NoCatalog;
+    QString reason;
+    if (!isUsable(database, reason)) {
+        qWarning().noquote() << "Failed to execute query:" << reason;
+        return CatalogListing::Unreadable;
+    }
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.prepare(QString::fromLatin1(text));
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    if (!query.exec()) {
+        qWarning().noquote() << "Failed to execute query:" << query.lastError().text();
+        return CatalogListing::Unreadable;
+    }
+    int rows = 0;
+    while (query.next()) {
+        if (++rows > kMaxListedRows) {
+            qWarning().noquote() << "Catalog listing stopped after" << kMaxListedRows << "rows:" << text;
+            break;
+        }
+        visit(query);
+    }
+    return CatalogListing::Listed;
+}
+
+QVariantMap motorThresholds(double minStallTorque, double minSpeed)
+{
+    return {{QStringLiteral(":M0"), QVariant(minStallTorque)}, {QStringLiteral(":nN"), QVariant(minSpeed)}};
+}
+
 QStringList codes(const char *const *begin, const char *const *end)
 {
     QStringList list;
@@ -178,13 +250,7 @@ DriveCatalogRecord lookUpDrive(const QSqlDatabase &database, const QString &devi
         qDebug().noquote() << "No record found for" << devicePrefix << identifier;
         return DriveCatalogRecord();
     }
-    DriveCatalogRecord record;
-    record.deviceType = textValue(query, "DeviceType");
-    record.identifier = textValue(query, "Identifier");
-    record.nominalCurrent4kHz = realValue(query, "INenn4");
-    record.nominalCurrent8kHz = realValue(query, "INenn8");
-    record.nominalCurrent16kHz = realValue(query, "INenn16");
-    return record;
+    return driveRecord(query);
 }
 
 MotorCatalogRecord lookUpMotor(const QSqlDatabase &database, const QString &motorType, double ratedMotorSpeed)
@@ -220,13 +286,7 @@ MotorCatalogRecord lookUpServoMotor(const QSqlDatabase &database, const QString 
         qDebug().noquote() << "No record found for" << motorType << "nN =" << speed;
         return MotorCatalogRecord();
     }
-    MotorCatalogRecord record;
-    record.motorType = textValue(query, "MOT");
-    record.nominalSpeed = realValue(query, "nN");
-    record.current = realValue(query, "I0");
-    record.stallTorque = realValue(query, "M0");
-    record.torqueConstant = realValue(query, "KM");
-    return record;
+    return servoRecord(query);
 }
 
 MotorCatalogRecord lookUpLeanMotor(const QSqlDatabase &database, const QString &motorType)
@@ -252,12 +312,31 @@ MotorCatalogRecord lookUpLeanMotor(const QSqlDatabase &database, const QString &
         qDebug().noquote() << "No records found for motor:" << motorType;
         return MotorCatalogRecord();
     }
-    MotorCatalogRecord record;
-    record.motorType = textValue(query, "MOT");
-    record.nominalSpeed = realValue(query, "nN");
-    record.stallTorque = realValue(query, "M0");
-    record.current = realValue(query, "IN");
-    return record;
+    return leanRecord(query);
+}
+
+CatalogListing listServoMotors(const QSqlDatabase &database, double minStallTorque, double minSpeed,
+                               const std::function<void(const MotorCatalogRecord &)> &visit)
+{
+    return listRows(database, kServoListQuery, motorThresholds(minStallTorque, minSpeed),
+                    [&visit](const QSqlQuery &query) { visit(servoRecord(query)); });
+}
+
+CatalogListing listLeanMotors(const QSqlDatabase &database, double minStallTorque, double minSpeed,
+                              const std::function<void(const MotorCatalogRecord &)> &visit)
+{
+    return listRows(database, kLeanListQuery, motorThresholds(minStallTorque, minSpeed),
+                    [&visit](const QSqlQuery &query) { visit(leanRecord(query)); });
+}
+
+CatalogListing listDrives(const QSqlDatabase &database, const QString &devicePrefix,
+                          const std::function<void(const DriveCatalogRecord &)> &visit)
+{
+    if (devicePrefix.isEmpty())
+        return CatalogListing::Listed;
+    return listRows(database, kDriveListQuery,
+                    {{QStringLiteral(":Device"), QVariant(escapeLike(devicePrefix) + QLatin1Char('%'))}},
+                    [&visit](const QSqlQuery &query) { visit(driveRecord(query)); });
 }
 
 const QStringList &servoMotorSeries()

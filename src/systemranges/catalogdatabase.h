@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The two read-only catalog databases, "GeraeteV6Export.db" (drive controllers) and
 // "MotordatenExport.db" (motors). Each open is paired with one closeCatalogDatabase() in the
@@ -31,6 +32,22 @@ DriveCatalogRecord lookUpDrive(const QSqlDatabase &database, const QString &devi
 MotorCatalogRecord lookUpMotor(const QSqlDatabase &database, const QString &motorType, double ratedMotorSpeed);
 MotorCatalogRecord lookUpServoMotor(const QSqlDatabase &database, const QString &motorType, double ratedMotorSpeed);
 MotorCatalogRecord lookUpLeanMotor(const QSqlDatabase &database, const QString &motorType);
+
+// Listings for the sizing check: every row that passes the bound thresholds, in catalog
+// order, handed to `visit`; at most kMaxListedRows rows are read. Listed when the query ran,
+// NoCatalog when there is no catalog file, Unreadable when it does not open or the query
+// fails (logged).
+enum class CatalogListing { Listed, NoCatalog, Unreadable };
+constexpr int kMaxListedRows = 100000;
+// ServoData rows with M0 >= minStallTorque and nN >= minSpeed.
+CatalogListing listServoMotors(const QSqlDatabase &database, double minStallTorque, double minSpeed,
+                               const std::function<void(const MotorCatalogRecord &)> &visit);
+// LeanData rows with M0 >= minStallTorque and nN >= minSpeed.
+CatalogListing listLeanMotors(const QSqlDatabase &database, double minStallTorque, double minSpeed,
+                              const std::function<void(const MotorCatalogRecord &)> &visit);
+// DriveData rows whose DeviceType begins with `devicePrefix` (taken literally).
+CatalogListing listDrives(const QSqlDatabase &database, const QString &devicePrefix,
+                          const std::function<void(const DriveCatalogRecord &)> &visit);
 
 // The motor series prefixes of the catalogs.
 const QStringList &servoMotorSeries();

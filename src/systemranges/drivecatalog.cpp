@@ -30,12 +30,12 @@ bool DriveCatalog::splitDriveType(const QString &type, QString &devicePrefix, QS
     return false;
 }
 
-double DriveCatalog::nominalCurrent(int clockFrequencyKHz) const
+double DriveCatalog::nominalCurrent(const DriveCatalogRecord &record, int clockFrequencyKHz)
 {
     switch (clockFrequencyKHz) {
-    case 4: return m_record.nominalCurrent4kHz;
-    case 16: return m_record.nominalCurrent16kHz;
-    default: return m_record.nominalCurrent8kHz;
+    case 4: return record.nominalCurrent4kHz;
+    case 16: return record.nominalCurrent16kHz;
+    default: return record.nominalCurrent8kHz;
     }
 }
 

@@ -18,7 +18,8 @@ public:
     const DriveCatalogRecord &record() const { return m_record; }
     bool hasLoadMatrix() const { return !m_loadMatrix.isNull(); }
     // The catalog's nominal current at 4 or 16 kHz, at 8 kHz for any other frequency.
-    double nominalCurrent(int clockFrequencyKHz) const;
+    double nominalCurrent(int clockFrequencyKHz) const { return nominalCurrent(m_record, clockFrequencyKHz); }
+    static double nominalCurrent(const DriveCatalogRecord &record, int clockFrequencyKHz);
     QString driveControllerType() const;
 
     // Splits a drive controller type into the catalog's device prefix (its first two

@@ -7,6 +7,7 @@
 #include "limitcontext.h"
 #include "lmlimitsettings.h"
 #include "loadmatrix/loadmatrixjson.h"
+#include "loadmatrixsizing.h"
 #include "motorcatalog.h"
 
 #include <QJsonArray>
@@ -64,6 +65,7 @@ LoadMatrixLimits::LoadMatrixLimits(size_t loadMatrixCount, LoadMatrixSettings *l
         slot->settings = new LmLimitSettings(this);
         m_slots.push_back(std::move(slot));
     }
+    m_pLmSizing = new LoadMatrixSizing(this);
 }
 
 LoadMatrixLimits::~LoadMatrixLimits() = default;
@@ -130,6 +132,7 @@ void LoadMatrixLimits::updateLimits(size_t loadMatrixIndex)
     map->setDriveLimit(limits.driveTorqueLimit(), limits.driveCurrent(), limits.clockFrequency(),
                        limits.torqueConstant(), limits.gearRatio());
     map->setGearBoxLimit(limits.gearBoxTorqueLimit(), limits.gearBoxSpeedLimit());
+    m_pLmSizing->refresh(loadMatrixIndex);
     emit limitEnableChanged(loadMatrixIndex);
 }
 
@@ -258,6 +261,7 @@ void LoadMatrixLimits::refreshMirrored(size_t index)
     }
     map->mirrorChecked();
     refreshCheckedRows(index);
+    m_pLmSizing->refresh(index);
 }
 
 // --- Project section ---------------------------------------------------------------------

@@ -11,6 +11,7 @@ class HeatMapLimit;
 class LmLimitSettings;
 class LoadMatrixJson;
 class LoadMatrixSettings;
+class LoadMatrixSizing;
 
 // The model of the "Systembereiche" tab: per slot the heat map with its three system ranges,
 // the catalogs and range settings behind them, the marked cells and a description; and the
@@ -41,6 +42,8 @@ public:
     HeatMapLimit *heatMap(size_t index) const;
     LmLimitSettings *settings(size_t index) const;
     LmLimitSettings *selectedSettings() const { return settings(m_selectorIndex); }
+    // The sizing check of every slot, kept current with the ranges; owned.
+    LoadMatrixSizing *sizing() const { return m_pLmSizing; }
 
     // The mirroring of a slot's load matrix changed: its marks are mirrored with it and its
     // table is rebuilt.
@@ -79,5 +82,6 @@ private:
 
     std::vector<std::unique_ptr<Slot>> m_slots;
     LoadMatrixSettings *m_pLMSettings = nullptr;
+    LoadMatrixSizing *m_pLmSizing = nullptr;
     size_t m_selectorIndex = 0;
 };

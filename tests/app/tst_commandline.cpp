@@ -94,23 +94,34 @@ void TestCommandLine::summary_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("summary");
+    QTest::addColumn<bool>("sizing");
     QTest::addColumn<QStringList>("paths");
-    QTest::newRow("files") << QStringList{"--summary", "a.kvn", "b/c.json"} << true << QStringList{"a.kvn", "b/c.json"};
-    QTest::newRow("files first") << QStringList{"a.kvn", "--summary"} << true << QStringList{"a.kvn"};
-    QTest::newRow("no file") << QStringList{"--summary"} << true << QStringList();
-    QTest::newRow("files without the option") << QStringList{"a.kvn"} << false << QStringList();
+    QTest::newRow("files") << QStringList{"--summary", "a.kvn", "b/c.json"} << true << false
+                           << QStringList{"a.kvn", "b/c.json"};
+    QTest::newRow("files first") << QStringList{"a.kvn", "--summary"} << true << false << QStringList{"a.kvn"};
+    QTest::newRow("no file") << QStringList{"--summary"} << true << false << QStringList();
+    QTest::newRow("files without the option") << QStringList{"a.kvn"} << false << false << QStringList();
+    QTest::newRow("sizing") << QStringList{"--sizing", "a.kvn", "b/c.json"} << false << true
+                            << QStringList{"a.kvn", "b/c.json"};
+    QTest::newRow("sizing, files first") << QStringList{"a.kvn", "--sizing"} << false << true << QStringList{"a.kvn"};
 }
 
 void TestCommandLine::summary()
 {
     QFETCH(QStringList, args);
     QFETCH(bool, summary);
+    QFETCH(bool, sizing);
     QFETCH(QStringList, paths);
     CommandLine cl;
     QVERIFY(cl.parse(QStringList{"Kelvane"} + args));
     QCOMPARE(cl.isSummaryMode(), summary);
-    QCOMPARE(cl.summaryPaths(), paths);
+    QCOMPARE(cl.isSizingMode(), sizing);
+    QCOMPARE(summary ? cl.summaryPaths() : cl.sizingPaths(), paths);
     QVERIFY(!cl.isSetupPackageMode());
+    // Both at once is refused.
+    CommandLine both;
+    QVERIFY(!both.parse(QStringList{"Kelvane", "--summary", "--sizing"} + args));
+    QVERIFY(!both.errorText().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

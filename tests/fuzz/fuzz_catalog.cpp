@@ -1,10 +1,12 @@
 // The catalog lookups over a damaged SQLite file: the input is written as both catalog
 // databases where the program finds them (the application's data folder), then the drive
 // and motor of every matrix of the sample generator's ten-slot fixture are looked up as
-// the system ranges tab does, and each motor series is asked directly.
+// the system ranges tab does, with the candidates of the sizing check ("what would fit"),
+// and each motor series is asked directly.
 //
-// Findings beyond the sanitizers: a record with a number that is not finite, a file that
-// the read-only lookups changed, a connection left open.
+// Findings beyond the sanitizers: a record with a number that is not finite, a candidate
+// list that is too long, out of order or beyond the margin, a file that the read-only
+// lookups changed, a connection left open.
 
 #include "fuzzsupport.h"
 
@@ -12,6 +14,10 @@
 #include "systemranges/catalogdatabase.h"
 #include "systemranges/drivecatalog.h"
 #include "systemranges/motorcatalog.h"
+#include "systemranges/sizingcandidates.h"
+#include "systemranges/sizingcheck.h"
+#include "systemranges/sizingmargins.h"
+#include "systemranges/slotranges.h"
 #include "testfixtures.h"
 
 #include <QCryptographicHash>
@@ -57,6 +63,26 @@ void checkFinite(double value, const char *what)
     check(std::isfinite(value), what);
 }
 
+void checkCandidates(const QSharedPointer<LoadMatrixJson> &lm)
+{
+    const SlotRanges ranges(lm);
+    const SizingMargins margins;
+    const SlotSizing sizing = SizingCheck::evaluate(*lm, ranges.settings(), margins);
+    const SizingCandidates found = SizingCandidates::find(sizing, ranges.settings(), margins);
+    const QList<SizingCandidates::Motor> &motors = found.motorList().motors;
+    check(motors.size() <= SizingCandidates::kMaxListed, "too many motors listed");
+    for (qsizetype k = 0; k < motors.size(); ++k) {
+        check(motors.at(k).utilisation <= margins.tight() && motors.at(k).stallTorque > 0.0, "motor does not fit");
+        check(k == 0 || motors.at(k - 1).stallTorque <= motors.at(k).stallTorque, "motors out of order");
+    }
+    const QList<SizingCandidates::Drive> &drives = found.driveList().drives;
+    check(drives.size() <= SizingCandidates::kMaxListed, "too many drives listed");
+    for (qsizetype k = 0; k < drives.size(); ++k) {
+        check(drives.at(k).utilisation <= margins.tight() && drives.at(k).current > 0.0, "drive does not fit");
+        check(k == 0 || drives.at(k - 1).current <= drives.at(k).current, "drives out of order");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -96,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkFinite(motor.record().stallTorque + motor.record().nominalSpeed + motor.record().torqueConstant,
                     "motor record not finite");
         motor.hasNominalCurrentRating();
+        checkCandidates(lm);
     }
     {
         CatalogConnection motors(CatalogConnection::Motors);

@@ -1,6 +1,7 @@
-// The headless summary's reader: the input is written as a file (with a name that needs
-// quoting in CSV) and summarised as "Kelvane --summary FILE" does, a load matrix file or a
-// project alike, with the engineering figures of every matrix it holds.
+// The headless summaries' reader: the input is written as a file (with a name that needs
+// quoting in CSV) and summarised as "Kelvane --summary FILE" and "Kelvane --sizing FILE" do,
+// a load matrix file or a project alike, with the engineering figures and the sizing check
+// of every matrix it holds.
 //
 // Findings beyond the sanitizers: an accepted file with more rows than slots, a row that does not read back as ten CSV fields naming the file, a refused file
 // without a reason.
@@ -9,6 +10,7 @@
 
 #include "project/figuressummary.h"
 #include "project/kelvane.h"
+#include "project/sizingsummary.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,19 +70,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
               "cannot write the input");
     }
-    QString rows;
-    QString error;
-    if (FiguresSummary::rowsOfFile(path, rows, error)) {
-        bool ok = false;
-        const QList<QStringList> records = parseCsv(rows, ok);
-        check(ok, "summary rows are no CSV");
-        // A load matrix file gives one row, a project one per slot it fills (none when empty).
-        check(size_t(records.size()) <= Kelvane::loadMatrixCount(), "more rows than slots");
-        for (const QStringList &record : records)
-            check(record.size() == 10 && record.first() == path, "a row without its ten fields or the file");
-        check(parseCsv(FiguresSummary::header(), ok).first().size() == 10, "header without ten fields");
-    } else {
-        check(!error.isEmpty(), "a refused file without a reason");
+    using RowsOfFile = bool (*)(const QString &, QString &, QString &);
+    const std::pair<RowsOfFile, QString> readers[] = {{&FiguresSummary::rowsOfFile, FiguresSummary::header()},
+                                                      {&SizingSummary::rowsOfFile, SizingSummary::header()}};
+    for (const auto &[rowsOfFile, header] : readers) {
+        QString rows;
+        QString error;
+        if (rowsOfFile(path, rows, error)) {
+            bool ok = false;
+            const QList<QStringList> records = parseCsv(rows, ok);
+            check(ok, "summary rows are no CSV");
+            // A load matrix file gives one row, a project one per slot it fills (none when empty).
+            check(size_t(records.size()) <= Kelvane::loadMatrixCount(), "more rows than slots");
+            for (const QStringList &record : records)
+                check(record.size() == 10 && record.first() == path, "a row without its ten fields or the file");
+            check(parseCsv(header, ok).first().size() == 10, "header without ten fields");
+        } else {
+            check(!error.isEmpty(), "a refused file without a reason");
+        }
     }
     QFile::remove(path);
     return 0;

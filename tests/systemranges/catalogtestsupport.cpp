@@ -31,6 +31,11 @@ QString programCatalogDir()
     return QStringLiteral(KELVANE_PROGRAM_CATALOG_DIR);
 }
 
+QString sizingCatalogDir()
+{
+    return QStringLiteral(KELVANE_SIZING_CATALOG_DIR);
+}
+
 bool installCatalogs(const QString &dir)
 {
     removeInstalledCatalogs();

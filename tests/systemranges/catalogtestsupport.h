@@ -12,6 +12,8 @@ namespace CatalogTest {
 // The catalogs made from the test data file, and those of the program.
 QString testCatalogDir();
 QString programCatalogDir();
+// The catalogs of the sizing tests.
+QString sizingCatalogDir();
 
 // Copies both catalogs of `dir` into the application's data folder (the test's own home),
 // where the program finds them; removes them again.

@@ -12,6 +12,7 @@
 #include "systemranges/lmlimitsettings.h"
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
+#include "systemranges/loadmatrixsizing.h"
 #include "testfixtures.h"
 
 #include <QImage>
@@ -35,6 +36,10 @@ private slots:
     void samplesShowAllThreeRanges_data();
     void samplesShowAllThreeRanges();
     void rangesAndMarksAreSaved();
+    void samplesGiveTheVerdictsOfTheirNames_data();
+    void samplesGiveTheVerdictsOfTheirNames();
+    void sizingMarginsAreSaved();
+    void sizingSectionStandsApart();
     void gearRatioConfirmedWhileOpeningMarksModified_data();
     void gearRatioConfirmedWhileOpeningMarksModified();
     void mirroringMirrorsTheMarks();
@@ -132,6 +137,108 @@ void TestRangesProject::rangesAndMarksAreSaved()
     QCOMPARE(k.loadMatrixLimits()->selectorIndex(), size_t(2));
     QCOMPARE(k.loadMatrixLimits()->heatMap(2)->gearBoxTorqueLimit(), 123.0);
     QVERIFY(k.loadMatrixLimits()->heatMap(2)->hasMarks());
+}
+
+void TestRangesProject::samplesGiveTheVerdictsOfTheirNames_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *lang : {"de", "en", "fr"})
+        QTest::newRow(lang) << QStringLiteral(":/ressources/Samples/%1/Sample system ranges.kvn").arg(lang);
+}
+
+void TestRangesProject::samplesGiveTheVerdictsOfTheirNames()
+{
+    // Inside, at the limit, torque too high, speed too high.
+    QFETCH(QString, path);
+    Kelvane k;
+    k.initialize();
+    k.openSampleProject(path);
+    const LoadMatrixSizing *sizing = k.loadMatrixLimits()->sizing();
+    using Verdict = SlotSizing::Verdict;
+    using Kind = SlotSizing::Kind;
+    QCOMPARE(sizing->result(0).verdict(), Verdict::Within);
+    QCOMPARE(sizing->result(1).verdict(), Verdict::Tight);
+    QCOMPARE(sizing->result(2).verdict(), Verdict::Over);
+    QCOMPARE(sizing->result(2).figure(Kind::PeakTorque).verdict, Verdict::Over);
+    QCOMPARE(sizing->result(2).figure(Kind::Speed).verdict, Verdict::Within);
+    QCOMPARE(sizing->result(3).verdict(), Verdict::Over);
+    QCOMPARE(sizing->result(3).figure(Kind::Speed).verdict, Verdict::Over);
+    QCOMPARE(sizing->result(3).figure(Kind::PeakTorque).verdict, Verdict::Tight);
+    for (size_t slot = 0; slot < 4; ++slot) {
+        for (const SlotSizing::Figure &f : sizing->result(slot).figures())
+            QVERIFY2(f.isFormed(), qPrintable(QString("slot %1, figure %2").arg(slot).arg(int(f.kind))));
+    }
+}
+
+void TestRangesProject::sizingMarginsAreSaved()
+{
+    const QString path = m_dir.filePath("margins.kvn");
+    {
+        Kelvane k;
+        k.initialize();
+        k.openSampleProject(QStringLiteral(":/ressources/Samples/de/Sample system ranges.kvn"));
+        QVERIFY(!k.isModified());
+        QCOMPARE(k.toJson().value("m_pLmSizing").toObject(),
+                 QJsonObject({{"m_TightMargin", 0.8}, {"m_OversizedMargin", 0.3}}));
+        // A thermal utilisation of 0.39 is oversized below 40 %.
+        QVERIFY(k.loadMatrixLimits()->sizing()->setMargins(0.9, 0.4));
+        k.updateModifiedState();
+        QVERIFY(k.isModified());
+        QCOMPARE(k.loadMatrixLimits()->sizing()->result(0).verdict(), SlotSizing::Verdict::Oversized);
+        ScriptedPrompt prompt;
+        prompt.files.enqueue(path);
+        QVERIFY(k.saveAs());
+    }
+    Kelvane k;
+    k.initialize();
+    k.openProject(path);
+    QVERIFY(!k.isModified());
+    QCOMPARE(k.loadMatrixLimits()->sizing()->margins().tight(), 0.9);
+    QCOMPARE(k.loadMatrixLimits()->sizing()->margins().oversized(), 0.4);
+    QCOMPARE(k.loadMatrixLimits()->sizing()->result(0).verdict(), SlotSizing::Verdict::Oversized);
+}
+
+void TestRangesProject::sizingSectionStandsApart()
+{
+    // A project of an older program has no sizing section, and an older program skips it:
+    // with it or without it, every other section reads and writes the same.
+    Kelvane older;
+    older.initialize();
+    older.openSampleProject(QStringLiteral(":/ressources/Samples/en/Sample system ranges.kvn"));
+    QJsonObject document = older.toJson();
+    document.remove("m_pLmSizing");
+    const QJsonObject section{{"m_TightMargin", 0.95}, {"m_OversizedMargin", 0.1}};
+    QJsonObject withSection = document;
+    withSection.insert("m_pLmSizing", section);
+
+    const QString path = writeProject("with-section.kvn", withSection);
+    QJsonObject reread;
+    {
+        Kelvane k;
+        k.initialize();
+        k.openProject(path);
+        QVERIFY(!k.isModified());
+        reread = k.toJson();
+        QCOMPARE(reread.value("m_pLmSizing").toObject(), section);
+        QVERIFY(k.save());
+    }
+    QJsonObject others = reread;
+    others.remove("m_pLmSizing");
+    QCOMPARE(others, document);
+    // Saved back, the file holds the section as it was and the rest unchanged.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject saved = ProjectDocument::decode(file.readAll(), path);
+    QCOMPARE(saved.value("m_pLmSizing").toObject(), section);
+    saved.remove("m_pLmSizing");
+    QCOMPARE(saved, document);
+
+    // Without the section, the defaults, and the project is not changed by opening it.
+    Kelvane k;
+    k.initialize();
+    k.openProject(writeProject("without-section.kvn", document));
+    QVERIFY(!k.isModified());
+    QCOMPARE(k.loadMatrixLimits()->sizing()->margins(), SizingMargins());
 }
 
 void TestRangesProject::gearRatioConfirmedWhileOpeningMarksModified_data()

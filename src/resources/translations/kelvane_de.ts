@@ -557,6 +557,18 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
             <translation>Soll der Eintrag aus der Liste der zuletzt verwendeten Projekte entfernt werden?</translation>
         </message>
         <message>
+            <source>Last-Matrix ersetzen</source>
+            <comment>MessageBox title</comment>
+            <translation>Last-Matrix ersetzen</translation>
+        </message>
+        <message>
+            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</source>
+            <comment>MessageBox text</comment>
+            <translation>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</translation>
+        </message>
+        <message>
             <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</source>
             <comment>MessageBox text</comment>
             <translation>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</translation>
@@ -590,18 +602,6 @@ Die Datei wurde möglicherweise verschoben, umbenannt oder gelöscht, oder das L
             <source>Zurück zum Projekt</source>
             <comment>Button</comment>
             <translation>Zurück zum Projekt</translation>
-        </message>
-        <message>
-            <source>Last-Matrix ersetzen</source>
-            <comment>MessageBox title</comment>
-            <translation>Last-Matrix ersetzen</translation>
-        </message>
-        <message>
-            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
-Last-Matrix trotzdem ersetzen?</source>
-            <comment>MessageBox text</comment>
-            <translation>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
-Last-Matrix trotzdem ersetzen?</translation>
         </message>
     </context>
     <context>
@@ -1189,6 +1189,272 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>Zeit [h:mm:ss]</source>
             <comment>Column header</comment>
             <translation>Zeit [h:mm:ss]</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingTexts</name>
+        <message>
+            <source>Auslegung</source>
+            <comment>Label</comment>
+            <translation>Auslegung</translation>
+        </message>
+        <message>
+            <source>Achse</source>
+            <comment>Label</comment>
+            <translation>Achse</translation>
+        </message>
+        <message>
+            <source>Motor thermisch</source>
+            <comment>Label</comment>
+            <translation>Motor thermisch</translation>
+        </message>
+        <message>
+            <source>Antriebsreglerstrom</source>
+            <comment>Label</comment>
+            <translation>Antriebsreglerstrom</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Label</comment>
+            <translation>Spitzenmoment</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Label</comment>
+            <translation>Drehzahl</translation>
+        </message>
+        <message>
+            <source>Getriebemoment</source>
+            <comment>Label</comment>
+            <translation>Getriebemoment</translation>
+        </message>
+        <message>
+            <source>Getriebedrehzahl</source>
+            <comment>Label</comment>
+            <translation>Getriebedrehzahl</translation>
+        </message>
+        <message>
+            <source>im Rahmen</source>
+            <comment>Label</comment>
+            <translation>im Rahmen</translation>
+        </message>
+        <message>
+            <source>knapp</source>
+            <comment>Label</comment>
+            <translation>knapp</translation>
+        </message>
+        <message>
+            <source>überlastet</source>
+            <comment>Label</comment>
+            <translation>überlastet</translation>
+        </message>
+        <message>
+            <source>überdimensioniert</source>
+            <comment>Label</comment>
+            <translation>überdimensioniert</translation>
+        </message>
+        <message>
+            <source>Der Steckplatz enthält keine Last-Matrix.</source>
+            <comment>Tooltip</comment>
+            <translation>Der Steckplatz enthält keine Last-Matrix.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix enthält keine Laufzeit.</source>
+            <comment>Tooltip</comment>
+            <translation>Die Last-Matrix enthält keine Laufzeit.</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung ist nicht bekannt.</source>
+            <comment>Tooltip</comment>
+            <translation>Die Getriebeübersetzung ist nicht bekannt.</translation>
+        </message>
+        <message>
+            <source>Kein Stillstandsdrehmoment des Motors: Der Last-Matrix fehlt das Bezugsmoment, oder der manuelle Wert fehlt.</source>
+            <comment>Tooltip</comment>
+            <translation>Kein Stillstandsdrehmoment des Motors: Der Last-Matrix fehlt das Bezugsmoment, oder der manuelle Wert fehlt.</translation>
+        </message>
+        <message>
+            <source>Keine Drehmomentkonstante K_M: Der Motor fehlt im Katalog, oder sein Strom fehlt.</source>
+            <comment>Tooltip</comment>
+            <translation>Keine Drehmomentkonstante K_M: Der Motor fehlt im Katalog, oder sein Strom fehlt.</translation>
+        </message>
+        <message>
+            <source>Kein Strom des Antriebsreglers: Er fehlt im Katalog, und kein Strom ist eingestellt.</source>
+            <comment>Tooltip</comment>
+            <translation>Kein Strom des Antriebsreglers: Er fehlt im Katalog, und kein Strom ist eingestellt.</translation>
+        </message>
+        <message>
+            <source>Der Motorbereich hat keine Drehzahl.</source>
+            <comment>Tooltip</comment>
+            <translation>Der Motorbereich hat keine Drehzahl.</translation>
+        </message>
+        <message>
+            <source>Die Achse dreht sich nie: Es gibt kein Äquivalentmoment.</source>
+            <comment>Tooltip</comment>
+            <translation>Die Achse dreht sich nie: Es gibt kein Äquivalentmoment.</translation>
+        </message>
+        <message>
+            <source>Der Getriebebereich hat kein Drehmoment.</source>
+            <comment>Tooltip</comment>
+            <translation>Der Getriebebereich hat kein Drehmoment.</translation>
+        </message>
+        <message>
+            <source>Der Getriebebereich hat keine Drehzahl.</source>
+            <comment>Tooltip</comment>
+            <translation>Der Getriebebereich hat keine Drehzahl.</translation>
+        </message>
+        <message>
+            <source>Der Bereich ist ausgeschaltet.</source>
+            <comment>Tooltip</comment>
+            <translation>Der Bereich ist ausgeschaltet.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix liefert dafür keinen gültigen Wert.</source>
+            <comment>Tooltip</comment>
+            <translation>Die Last-Matrix liefert dafür keinen gültigen Wert.</translation>
+        </message>
+        <message>
+            <source>Thermische Auslastung des Motors: M₁,eff / M₀ = %1 / %2
+M₁,eff = M₂,eff / i, M₀ = Stillstandsdrehmoment des Motorbereichs</source>
+            <comment>Tooltip</comment>
+            <translation>Thermische Auslastung des Motors: M₁,eff / M₀ = %1 / %2
+M₁,eff = M₂,eff / i, M₀ = Stillstandsdrehmoment des Motorbereichs</translation>
+        </message>
+        <message>
+            <source>Auslastung des Antriebsreglers: I₁,eff / I₂PU = %1 / %2
+I₁,eff = M₁,eff / K_M mit K_M = %3, I₂PU = Strom des Antriebsreglerbereichs</source>
+            <comment>Tooltip</comment>
+            <translation>Auslastung des Antriebsreglers: I₁,eff / I₂PU = %1 / %2
+I₁,eff = M₁,eff / K_M mit K_M = %3, I₂PU = Strom des Antriebsreglerbereichs</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment gegen das Moment des Antriebsreglers: M₂,max / M₂ = %1 / %2
+M₂ = K_M · I₂PU · i</source>
+            <comment>Tooltip</comment>
+            <translation>Spitzenmoment gegen das Moment des Antriebsreglers: M₂,max / M₂ = %1 / %2
+M₂ = K_M · I₂PU · i</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl gegen die Drehzahl des Motorbereichs: n₂,max / n₂ = %1 / %2</source>
+            <comment>Tooltip</comment>
+            <translation>Spitzendrehzahl gegen die Drehzahl des Motorbereichs: n₂,max / n₂ = %1 / %2</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment gegen das Drehmoment des Getriebebereichs: M₂,äq / M₂ = %1 / %2</source>
+            <comment>Tooltip</comment>
+            <translation>Äquivalentmoment gegen das Drehmoment des Getriebebereichs: M₂,äq / M₂ = %1 / %2</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl am Eintrieb gegen die Drehzahl des Getriebebereichs: n₁,max / n₁ = %1 / %2
+n₁,max = i · n₂,max</source>
+            <comment>Tooltip</comment>
+            <translation>Spitzendrehzahl am Eintrieb gegen die Drehzahl des Getriebebereichs: n₁,max / n₁ = %1 / %2
+n₁,max = i · n₂,max</translation>
+        </message>
+        <message>
+            <source>Im Rahmen: zwischen %1 und %2</source>
+            <comment>Tooltip</comment>
+            <translation>Im Rahmen: zwischen %1 und %2</translation>
+        </message>
+        <message>
+            <source>Überdimensioniert: unter %1</source>
+            <comment>Tooltip</comment>
+            <translation>Überdimensioniert: unter %1</translation>
+        </message>
+        <message>
+            <source>Nicht gebildet: %1</source>
+            <comment>Tooltip</comment>
+            <translation>Nicht gebildet: %1</translation>
+        </message>
+        <message>
+            <source>Keine Auslastung ließ sich bilden.</source>
+            <comment>Tooltip</comment>
+            <translation>Keine Auslastung ließ sich bilden.</translation>
+        </message>
+        <message>
+            <source>Was würde passen</source>
+            <comment>Window title</comment>
+            <translation>Was würde passen</translation>
+        </message>
+        <message>
+            <source>Motoren</source>
+            <comment>Group box</comment>
+            <translation>Motoren</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Group box</comment>
+            <translation>Antriebsregler</translation>
+        </message>
+        <message>
+            <source>eingestellt</source>
+            <comment>Label</comment>
+            <translation>eingestellt</translation>
+        </message>
+        <message>
+            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</translation>
+        </message>
+        <message>
+            <source>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</translation>
+        </message>
+        <message>
+            <source>Kein Motor des Katalogs trägt diese Last.</source>
+            <comment>Label</comment>
+            <translation>Kein Motor des Katalogs trägt diese Last.</translation>
+        </message>
+        <message>
+            <source>Keine Auswahl möglich: %1</source>
+            <comment>Label</comment>
+            <translation>Keine Auswahl möglich: %1</translation>
+        </message>
+        <message>
+            <source>Der Motorkatalog %1 wurde nicht gefunden.</source>
+            <comment>Label</comment>
+            <translation>Der Motorkatalog %1 wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Der Motorkatalog %1 kann nicht gelesen werden.</source>
+            <comment>Label</comment>
+            <translation>Der Motorkatalog %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Kein Antriebsregler dieser Familie trägt diese Last.</source>
+            <comment>Label</comment>
+            <translation>Kein Antriebsregler dieser Familie trägt diese Last.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix nennt keinen Typ des Antriebsreglers.</source>
+            <comment>Label</comment>
+            <translation>Die Last-Matrix nennt keinen Typ des Antriebsreglers.</translation>
+        </message>
+        <message>
+            <source>Der Antriebsreglerkatalog %1 wurde nicht gefunden.</source>
+            <comment>Label</comment>
+            <translation>Der Antriebsreglerkatalog %1 wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>Der Antriebsreglerkatalog %1 kann nicht gelesen werden.</source>
+            <comment>Label</comment>
+            <translation>Der Antriebsreglerkatalog %1 kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Knapp: über %1, höchstens 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Knapp: über %1, höchstens 100 %</translation>
+        </message>
+        <message>
+            <source>Überlastet: über 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Überlastet: über 100 %</translation>
+        </message>
+        <message>
+            <source>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</source>
+            <comment>Tooltip</comment>
+            <translation>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</translation>
         </message>
     </context>
     <context>

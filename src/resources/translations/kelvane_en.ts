@@ -557,6 +557,18 @@ The file may have been moved, renamed or deleted, or the drive is not available.
             <translation>Do you want to remove the entry from the list of recently used projects?</translation>
         </message>
         <message>
+            <source>Last-Matrix ersetzen</source>
+            <comment>MessageBox title</comment>
+            <translation>Replace load matrix</translation>
+        </message>
+        <message>
+            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</source>
+            <comment>MessageBox text</comment>
+            <translation>Replacing deletes all marked cells of this load matrix on the Comparison tab.
+Replace the load matrix anyway?</translation>
+        </message>
+        <message>
             <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</source>
             <comment>MessageBox text</comment>
             <translation>The project could not be saved in the file %1. %2</translation>
@@ -590,18 +602,6 @@ The file may have been moved, renamed or deleted, or the drive is not available.
             <source>Zurück zum Projekt</source>
             <comment>Button</comment>
             <translation>Back to the project</translation>
-        </message>
-        <message>
-            <source>Last-Matrix ersetzen</source>
-            <comment>MessageBox title</comment>
-            <translation>Replace load matrix</translation>
-        </message>
-        <message>
-            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
-Last-Matrix trotzdem ersetzen?</source>
-            <comment>MessageBox text</comment>
-            <translation>Replacing deletes all marked cells of this load matrix on the Comparison tab.
-Replace the load matrix anyway?</translation>
         </message>
     </context>
     <context>
@@ -1189,6 +1189,272 @@ Use the backup from before the last save?</translation>
             <source>Zeit [h:mm:ss]</source>
             <comment>Column header</comment>
             <translation>Time [h:mm:ss]</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingTexts</name>
+        <message>
+            <source>Auslegung</source>
+            <comment>Label</comment>
+            <translation>Sizing</translation>
+        </message>
+        <message>
+            <source>Achse</source>
+            <comment>Label</comment>
+            <translation>Axis</translation>
+        </message>
+        <message>
+            <source>Motor thermisch</source>
+            <comment>Label</comment>
+            <translation>Motor, thermal</translation>
+        </message>
+        <message>
+            <source>Antriebsreglerstrom</source>
+            <comment>Label</comment>
+            <translation>Drive controller current</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Label</comment>
+            <translation>Peak torque</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Label</comment>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Getriebemoment</source>
+            <comment>Label</comment>
+            <translation>Gearbox torque</translation>
+        </message>
+        <message>
+            <source>Getriebedrehzahl</source>
+            <comment>Label</comment>
+            <translation>Gearbox speed</translation>
+        </message>
+        <message>
+            <source>im Rahmen</source>
+            <comment>Label</comment>
+            <translation>within</translation>
+        </message>
+        <message>
+            <source>knapp</source>
+            <comment>Label</comment>
+            <translation>tight</translation>
+        </message>
+        <message>
+            <source>überlastet</source>
+            <comment>Label</comment>
+            <translation>over</translation>
+        </message>
+        <message>
+            <source>überdimensioniert</source>
+            <comment>Label</comment>
+            <translation>oversized</translation>
+        </message>
+        <message>
+            <source>Der Steckplatz enthält keine Last-Matrix.</source>
+            <comment>Tooltip</comment>
+            <translation>The slot holds no load matrix.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix enthält keine Laufzeit.</source>
+            <comment>Tooltip</comment>
+            <translation>The load matrix holds no run time.</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung ist nicht bekannt.</source>
+            <comment>Tooltip</comment>
+            <translation>The gear ratio is not known.</translation>
+        </message>
+        <message>
+            <source>Kein Stillstandsdrehmoment des Motors: Der Last-Matrix fehlt das Bezugsmoment, oder der manuelle Wert fehlt.</source>
+            <comment>Tooltip</comment>
+            <translation>No stall torque of the motor: the load matrix has no reference torque, or the manual value is missing.</translation>
+        </message>
+        <message>
+            <source>Keine Drehmomentkonstante K_M: Der Motor fehlt im Katalog, oder sein Strom fehlt.</source>
+            <comment>Tooltip</comment>
+            <translation>No torque constant K_M: the motor is missing from the catalog, or its current is.</translation>
+        </message>
+        <message>
+            <source>Kein Strom des Antriebsreglers: Er fehlt im Katalog, und kein Strom ist eingestellt.</source>
+            <comment>Tooltip</comment>
+            <translation>No drive controller current: it is missing from the catalog, and no current is set.</translation>
+        </message>
+        <message>
+            <source>Der Motorbereich hat keine Drehzahl.</source>
+            <comment>Tooltip</comment>
+            <translation>The motor range has no speed.</translation>
+        </message>
+        <message>
+            <source>Die Achse dreht sich nie: Es gibt kein Äquivalentmoment.</source>
+            <comment>Tooltip</comment>
+            <translation>The axis never turns: there is no equivalent torque.</translation>
+        </message>
+        <message>
+            <source>Der Getriebebereich hat kein Drehmoment.</source>
+            <comment>Tooltip</comment>
+            <translation>The gearbox range has no torque.</translation>
+        </message>
+        <message>
+            <source>Der Getriebebereich hat keine Drehzahl.</source>
+            <comment>Tooltip</comment>
+            <translation>The gearbox range has no speed.</translation>
+        </message>
+        <message>
+            <source>Der Bereich ist ausgeschaltet.</source>
+            <comment>Tooltip</comment>
+            <translation>The range is switched off.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix liefert dafür keinen gültigen Wert.</source>
+            <comment>Tooltip</comment>
+            <translation>The load matrix gives no valid value for it.</translation>
+        </message>
+        <message>
+            <source>Thermische Auslastung des Motors: M₁,eff / M₀ = %1 / %2
+M₁,eff = M₂,eff / i, M₀ = Stillstandsdrehmoment des Motorbereichs</source>
+            <comment>Tooltip</comment>
+            <translation>Thermal utilisation of the motor: M₁,RMS / M₀ = %1 / %2
+M₁,RMS = M₂,RMS / i, M₀ = stall torque of the motor range</translation>
+        </message>
+        <message>
+            <source>Auslastung des Antriebsreglers: I₁,eff / I₂PU = %1 / %2
+I₁,eff = M₁,eff / K_M mit K_M = %3, I₂PU = Strom des Antriebsreglerbereichs</source>
+            <comment>Tooltip</comment>
+            <translation>Utilisation of the drive controller: I₁,RMS / I₂PU = %1 / %2
+I₁,RMS = M₁,RMS / K_M with K_M = %3, I₂PU = current of the drive controller range</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment gegen das Moment des Antriebsreglers: M₂,max / M₂ = %1 / %2
+M₂ = K_M · I₂PU · i</source>
+            <comment>Tooltip</comment>
+            <translation>Peak torque against the torque of the drive controller: M₂,max / M₂ = %1 / %2
+M₂ = K_M · I₂PU · i</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl gegen die Drehzahl des Motorbereichs: n₂,max / n₂ = %1 / %2</source>
+            <comment>Tooltip</comment>
+            <translation>Peak speed against the speed of the motor range: n₂,max / n₂ = %1 / %2</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment gegen das Drehmoment des Getriebebereichs: M₂,äq / M₂ = %1 / %2</source>
+            <comment>Tooltip</comment>
+            <translation>Equivalent torque against the torque of the gearbox range: M₂,eq / M₂ = %1 / %2</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl am Eintrieb gegen die Drehzahl des Getriebebereichs: n₁,max / n₁ = %1 / %2
+n₁,max = i · n₂,max</source>
+            <comment>Tooltip</comment>
+            <translation>Peak input speed against the speed of the gearbox range: n₁,max / n₁ = %1 / %2
+n₁,max = i · n₂,max</translation>
+        </message>
+        <message>
+            <source>Im Rahmen: zwischen %1 und %2</source>
+            <comment>Tooltip</comment>
+            <translation>Within: between %1 and %2</translation>
+        </message>
+        <message>
+            <source>Überdimensioniert: unter %1</source>
+            <comment>Tooltip</comment>
+            <translation>Oversized: below %1</translation>
+        </message>
+        <message>
+            <source>Nicht gebildet: %1</source>
+            <comment>Tooltip</comment>
+            <translation>Not formed: %1</translation>
+        </message>
+        <message>
+            <source>Keine Auslastung ließ sich bilden.</source>
+            <comment>Tooltip</comment>
+            <translation>No utilisation could be formed.</translation>
+        </message>
+        <message>
+            <source>Was würde passen</source>
+            <comment>Window title</comment>
+            <translation>What would fit</translation>
+        </message>
+        <message>
+            <source>Motoren</source>
+            <comment>Group box</comment>
+            <translation>Motors</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Group box</comment>
+            <translation>Drive controllers</translation>
+        </message>
+        <message>
+            <source>eingestellt</source>
+            <comment>Label</comment>
+            <translation>configured</translation>
+        </message>
+        <message>
+            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Motors whose M₀ carries the RMS motor torque M₁,RMS = %1 at no more than %2 and whose n_N reaches the peak speed n₁,max = %3, at i = %4; smallest first:</translation>
+        </message>
+        <message>
+            <source>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Drive controllers of the family %1 whose rated current at %2 kHz carries the RMS current I₁,RMS = %3 at no more than %4; smallest first:</translation>
+        </message>
+        <message>
+            <source>Kein Motor des Katalogs trägt diese Last.</source>
+            <comment>Label</comment>
+            <translation>No motor of the catalog carries this load.</translation>
+        </message>
+        <message>
+            <source>Keine Auswahl möglich: %1</source>
+            <comment>Label</comment>
+            <translation>No choice possible: %1</translation>
+        </message>
+        <message>
+            <source>Der Motorkatalog %1 wurde nicht gefunden.</source>
+            <comment>Label</comment>
+            <translation>The motor catalog %1 was not found.</translation>
+        </message>
+        <message>
+            <source>Der Motorkatalog %1 kann nicht gelesen werden.</source>
+            <comment>Label</comment>
+            <translation>The motor catalog %1 cannot be read.</translation>
+        </message>
+        <message>
+            <source>Kein Antriebsregler dieser Familie trägt diese Last.</source>
+            <comment>Label</comment>
+            <translation>No drive controller of this family carries this load.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix nennt keinen Typ des Antriebsreglers.</source>
+            <comment>Label</comment>
+            <translation>The load matrix names no drive controller type.</translation>
+        </message>
+        <message>
+            <source>Der Antriebsreglerkatalog %1 wurde nicht gefunden.</source>
+            <comment>Label</comment>
+            <translation>The drive controller catalog %1 was not found.</translation>
+        </message>
+        <message>
+            <source>Der Antriebsreglerkatalog %1 kann nicht gelesen werden.</source>
+            <comment>Label</comment>
+            <translation>The drive controller catalog %1 cannot be read.</translation>
+        </message>
+        <message>
+            <source>Knapp: über %1, höchstens 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Tight: above %1, at most 100 %</translation>
+        </message>
+        <message>
+            <source>Überlastet: über 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Over: above 100 %</translation>
+        </message>
+        <message>
+            <source>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</source>
+            <comment>Tooltip</comment>
+            <translation>Over when a utilisation is above 100 %; else tight when one is above %1; else oversized when the thermal utilisation of the motor is below %2; else within.</translation>
         </message>
     </context>
     <context>

@@ -557,6 +557,18 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
             <translation>Voulez-vous supprimer l'entrée de la liste des projets récents ?</translation>
         </message>
         <message>
+            <source>Last-Matrix ersetzen</source>
+            <comment>MessageBox title</comment>
+            <translation>Remplacer la matrice de charge</translation>
+        </message>
+        <message>
+            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
+Last-Matrix trotzdem ersetzen?</source>
+            <comment>MessageBox text</comment>
+            <translation>Le remplacement supprime toutes les cellules marquées de cette matrice de charge dans l'onglet Comparaison.
+Remplacer quand même la matrice de charge ?</translation>
+        </message>
+        <message>
             <source>Das Projekt konnte nicht in der Datei %1 gespeichert werden. %2</source>
             <comment>MessageBox text</comment>
             <translation>Le projet n'a pas pu être enregistré dans le fichier %1. %2</translation>
@@ -590,18 +602,6 @@ Le fichier a peut-être été déplacé, renommé ou supprimé, ou le lecteur n'
             <source>Zurück zum Projekt</source>
             <comment>Button</comment>
             <translation>Revenir au projet</translation>
-        </message>
-        <message>
-            <source>Last-Matrix ersetzen</source>
-            <comment>MessageBox title</comment>
-            <translation>Remplacer la matrice de charge</translation>
-        </message>
-        <message>
-            <source>Beim Ersetzen werden sämtliche markierten Elemente dieser Last-Matrix im Register Vergleich gelöscht.
-Last-Matrix trotzdem ersetzen?</source>
-            <comment>MessageBox text</comment>
-            <translation>Le remplacement supprime toutes les cellules marquées de cette matrice de charge dans l'onglet Comparaison.
-Remplacer quand même la matrice de charge ?</translation>
         </message>
     </context>
     <context>
@@ -1189,6 +1189,272 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
             <source>Zeit [h:mm:ss]</source>
             <comment>Column header</comment>
             <translation>Durée [h:mm:ss]</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingTexts</name>
+        <message>
+            <source>Auslegung</source>
+            <comment>Label</comment>
+            <translation>Dimensionnement</translation>
+        </message>
+        <message>
+            <source>Achse</source>
+            <comment>Label</comment>
+            <translation>Axe</translation>
+        </message>
+        <message>
+            <source>Motor thermisch</source>
+            <comment>Label</comment>
+            <translation>Moteur, thermique</translation>
+        </message>
+        <message>
+            <source>Antriebsreglerstrom</source>
+            <comment>Label</comment>
+            <translation>Courant du variateur</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Label</comment>
+            <translation>Couple de pointe</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Label</comment>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Getriebemoment</source>
+            <comment>Label</comment>
+            <translation>Couple du réducteur</translation>
+        </message>
+        <message>
+            <source>Getriebedrehzahl</source>
+            <comment>Label</comment>
+            <translation>Vitesse du réducteur</translation>
+        </message>
+        <message>
+            <source>im Rahmen</source>
+            <comment>Label</comment>
+            <translation>correct</translation>
+        </message>
+        <message>
+            <source>knapp</source>
+            <comment>Label</comment>
+            <translation>juste</translation>
+        </message>
+        <message>
+            <source>überlastet</source>
+            <comment>Label</comment>
+            <translation>dépassé</translation>
+        </message>
+        <message>
+            <source>überdimensioniert</source>
+            <comment>Label</comment>
+            <translation>surdimensionné</translation>
+        </message>
+        <message>
+            <source>Der Steckplatz enthält keine Last-Matrix.</source>
+            <comment>Tooltip</comment>
+            <translation>L'emplacement ne contient aucune matrice de charge.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix enthält keine Laufzeit.</source>
+            <comment>Tooltip</comment>
+            <translation>La matrice de charge ne contient aucune durée de marche.</translation>
+        </message>
+        <message>
+            <source>Die Getriebeübersetzung ist nicht bekannt.</source>
+            <comment>Tooltip</comment>
+            <translation>Le rapport de réduction n'est pas connu.</translation>
+        </message>
+        <message>
+            <source>Kein Stillstandsdrehmoment des Motors: Der Last-Matrix fehlt das Bezugsmoment, oder der manuelle Wert fehlt.</source>
+            <comment>Tooltip</comment>
+            <translation>Pas de couple à l'arrêt du moteur : la matrice de charge n'a pas de couple de référence, ou la valeur manuelle manque.</translation>
+        </message>
+        <message>
+            <source>Keine Drehmomentkonstante K_M: Der Motor fehlt im Katalog, oder sein Strom fehlt.</source>
+            <comment>Tooltip</comment>
+            <translation>Pas de constante de couple K_M : le moteur manque dans le catalogue, ou son courant manque.</translation>
+        </message>
+        <message>
+            <source>Kein Strom des Antriebsreglers: Er fehlt im Katalog, und kein Strom ist eingestellt.</source>
+            <comment>Tooltip</comment>
+            <translation>Pas de courant du variateur : il manque dans le catalogue, et aucun courant n'est réglé.</translation>
+        </message>
+        <message>
+            <source>Der Motorbereich hat keine Drehzahl.</source>
+            <comment>Tooltip</comment>
+            <translation>La plage moteur n'a pas de vitesse.</translation>
+        </message>
+        <message>
+            <source>Die Achse dreht sich nie: Es gibt kein Äquivalentmoment.</source>
+            <comment>Tooltip</comment>
+            <translation>L'axe ne tourne jamais : il n'y a pas de couple équivalent.</translation>
+        </message>
+        <message>
+            <source>Der Getriebebereich hat kein Drehmoment.</source>
+            <comment>Tooltip</comment>
+            <translation>La plage réducteur n'a pas de couple.</translation>
+        </message>
+        <message>
+            <source>Der Getriebebereich hat keine Drehzahl.</source>
+            <comment>Tooltip</comment>
+            <translation>La plage réducteur n'a pas de vitesse.</translation>
+        </message>
+        <message>
+            <source>Der Bereich ist ausgeschaltet.</source>
+            <comment>Tooltip</comment>
+            <translation>La plage est désactivée.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix liefert dafür keinen gültigen Wert.</source>
+            <comment>Tooltip</comment>
+            <translation>La matrice de charge ne fournit aucune valeur valable pour cela.</translation>
+        </message>
+        <message>
+            <source>Thermische Auslastung des Motors: M₁,eff / M₀ = %1 / %2
+M₁,eff = M₂,eff / i, M₀ = Stillstandsdrehmoment des Motorbereichs</source>
+            <comment>Tooltip</comment>
+            <translation>Charge thermique du moteur : M₁,eff / M₀ = %1 / %2
+M₁,eff = M₂,eff / i, M₀ = couple à l'arrêt de la plage moteur</translation>
+        </message>
+        <message>
+            <source>Auslastung des Antriebsreglers: I₁,eff / I₂PU = %1 / %2
+I₁,eff = M₁,eff / K_M mit K_M = %3, I₂PU = Strom des Antriebsreglerbereichs</source>
+            <comment>Tooltip</comment>
+            <translation>Charge du variateur : I₁,eff / I₂PU = %1 / %2
+I₁,eff = M₁,eff / K_M avec K_M = %3, I₂PU = courant de la plage variateur</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment gegen das Moment des Antriebsreglers: M₂,max / M₂ = %1 / %2
+M₂ = K_M · I₂PU · i</source>
+            <comment>Tooltip</comment>
+            <translation>Couple de pointe rapporté au couple du variateur : M₂,max / M₂ = %1 / %2
+M₂ = K_M · I₂PU · i</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl gegen die Drehzahl des Motorbereichs: n₂,max / n₂ = %1 / %2</source>
+            <comment>Tooltip</comment>
+            <translation>Vitesse de pointe rapportée à la vitesse de la plage moteur : n₂,max / n₂ = %1 / %2</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment gegen das Drehmoment des Getriebebereichs: M₂,äq / M₂ = %1 / %2</source>
+            <comment>Tooltip</comment>
+            <translation>Couple équivalent rapporté au couple de la plage réducteur : M₂,éq / M₂ = %1 / %2</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl am Eintrieb gegen die Drehzahl des Getriebebereichs: n₁,max / n₁ = %1 / %2
+n₁,max = i · n₂,max</source>
+            <comment>Tooltip</comment>
+            <translation>Vitesse de pointe en entrée rapportée à la vitesse de la plage réducteur : n₁,max / n₁ = %1 / %2
+n₁,max = i · n₂,max</translation>
+        </message>
+        <message>
+            <source>Im Rahmen: zwischen %1 und %2</source>
+            <comment>Tooltip</comment>
+            <translation>Correct : entre %1 et %2</translation>
+        </message>
+        <message>
+            <source>Überdimensioniert: unter %1</source>
+            <comment>Tooltip</comment>
+            <translation>Surdimensionné : en dessous de %1</translation>
+        </message>
+        <message>
+            <source>Nicht gebildet: %1</source>
+            <comment>Tooltip</comment>
+            <translation>Non calculé : %1</translation>
+        </message>
+        <message>
+            <source>Keine Auslastung ließ sich bilden.</source>
+            <comment>Tooltip</comment>
+            <translation>Aucune charge n'a pu être calculée.</translation>
+        </message>
+        <message>
+            <source>Was würde passen</source>
+            <comment>Window title</comment>
+            <translation>Ce qui conviendrait</translation>
+        </message>
+        <message>
+            <source>Motoren</source>
+            <comment>Group box</comment>
+            <translation>Moteurs</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Group box</comment>
+            <translation>Variateurs</translation>
+        </message>
+        <message>
+            <source>eingestellt</source>
+            <comment>Label</comment>
+            <translation>configuré</translation>
+        </message>
+        <message>
+            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Moteurs dont le M₀ supporte le couple efficace moteur M₁,eff = %1 à %2 au plus et dont la n_N atteint la vitesse de pointe n₁,max = %3, pour i = %4 ; les plus petits d'abord :</translation>
+        </message>
+        <message>
+            <source>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Variateurs de la famille %1 dont le courant nominal à %2 kHz supporte le courant efficace I₁,eff = %3 à %4 au plus ; les plus petits d'abord :</translation>
+        </message>
+        <message>
+            <source>Kein Motor des Katalogs trägt diese Last.</source>
+            <comment>Label</comment>
+            <translation>Aucun moteur du catalogue ne supporte cette charge.</translation>
+        </message>
+        <message>
+            <source>Keine Auswahl möglich: %1</source>
+            <comment>Label</comment>
+            <translation>Aucun choix possible : %1</translation>
+        </message>
+        <message>
+            <source>Der Motorkatalog %1 wurde nicht gefunden.</source>
+            <comment>Label</comment>
+            <translation>Le catalogue des moteurs %1 est introuvable.</translation>
+        </message>
+        <message>
+            <source>Der Motorkatalog %1 kann nicht gelesen werden.</source>
+            <comment>Label</comment>
+            <translation>Le catalogue des moteurs %1 ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>Kein Antriebsregler dieser Familie trägt diese Last.</source>
+            <comment>Label</comment>
+            <translation>Aucun variateur de cette famille ne supporte cette charge.</translation>
+        </message>
+        <message>
+            <source>Die Last-Matrix nennt keinen Typ des Antriebsreglers.</source>
+            <comment>Label</comment>
+            <translation>La matrice de charge n'indique aucun type de variateur.</translation>
+        </message>
+        <message>
+            <source>Der Antriebsreglerkatalog %1 wurde nicht gefunden.</source>
+            <comment>Label</comment>
+            <translation>Le catalogue des variateurs %1 est introuvable.</translation>
+        </message>
+        <message>
+            <source>Der Antriebsreglerkatalog %1 kann nicht gelesen werden.</source>
+            <comment>Label</comment>
+            <translation>Le catalogue des variateurs %1 ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>Knapp: über %1, höchstens 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Juste : au-dessus de %1, au plus 100 %</translation>
+        </message>
+        <message>
+            <source>Überlastet: über 100 %</source>
+            <comment>Tooltip</comment>
+            <translation>Dépassé : au-dessus de 100 %</translation>
+        </message>
+        <message>
+            <source>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</source>
+            <comment>Tooltip</comment>
+            <translation>Dépassé si une charge dépasse 100 % ; sinon juste si une dépasse %1 ; sinon surdimensionné si la charge thermique du moteur est inférieure à %2 ; sinon correct.</translation>
         </message>
     </context>
     <context>
