@@ -68,6 +68,8 @@ private slots:
 
 private:
     void fill(int count);
+    // Marks cell (torqueIndex, speedIndex) in every pair of the first `count` slots.
+    void markEveryPair(size_t count, size_t torqueIndex, size_t speedIndex);
     LoadMatrixComparison *m_model = nullptr;
     LoadMatrixSettings *m_settings = nullptr;
 };
@@ -89,6 +91,19 @@ void TestLoadMatrixComparison::fill(int count)
 {
     for (int i = 0; i < count; ++i)
         m_model->setLoadMatrix(matrix(1e6 * (i + 1)), size_t(i));
+}
+
+void TestLoadMatrixComparison::markEveryPair(size_t count, size_t torqueIndex, size_t speedIndex)
+{
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = 0; j < count; ++j) {
+            if (i == j)
+                continue;
+            m_model->setLmSelector1Index(int(i));
+            m_model->setLmSelector2Index(int(j));
+            m_model->handleCellClick(torqueIndex, speedIndex, nullptr);
+        }
+    }
 }
 
 void TestLoadMatrixComparison::pairsForEveryOrderedCouple()
@@ -226,12 +241,7 @@ void TestLoadMatrixComparison::resetClearsTheSelectedPairOnly()
 void TestLoadMatrixComparison::mirroringClearsThePairsOfTheSlot()
 {
     fill(3);
-    const QList<Cell> pairs{{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
-    for (const Cell &p : pairs) {
-        m_model->setLmSelector1Index(int(p.first));
-        m_model->setLmSelector2Index(int(p.second));
-        m_model->handleCellClick(1, 1, nullptr);
-    }
+    markEveryPair(3, 1, 1);
     QSignalSpy removed(m_model, &LoadMatrixComparison::removeCheckedViewRow);
     QSignalSpy updated(m_model->heatMap(0, 1), &HeatMapObject::dataUpdated);
     m_model->updateMirrored(1);
@@ -263,12 +273,7 @@ void TestLoadMatrixComparison::newMatrixDropsOnlyTheMarksOfItsSlot()
     QFETCH(QList<Cell>, rebuilt);
     QFETCH(QList<Cell>, kept);
     fill(3);
-    const QList<Cell> pairs{{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
-    for (const Cell &p : pairs) {
-        m_model->setLmSelector1Index(int(p.first));
-        m_model->setLmSelector2Index(int(p.second));
-        m_model->handleCellClick(1, 2, nullptr);
-    }
+    markEveryPair(3, 1, 2);
     QMap<Cell, HeatMapComparison *> before;
     for (const Cell &p : kept)
         before.insert(p, m_model->heatMap(p.first, p.second));
