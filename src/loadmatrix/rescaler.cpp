@@ -35,6 +35,12 @@ std::vector<Interval> speedIntervals(const LoadMatrixJson &m)
     return intervals;
 }
 
+bool sameIntervals(const std::vector<Interval> &a, const std::vector<Interval> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Interval &x, const Interval &y) { return x.min == y.min && x.max == y.max; });
+}
+
 // Target intervals that follow each other without overlapping (every grid the program
 // writes) can be searched; anything else is walked in full.
 bool ascending(const std::vector<Interval> &targets)
@@ -78,6 +84,33 @@ void distribute(const Interval &source, double value, const std::vector<Interval
     }
 }
 
+// The matrix of the list with the largest `value`, the matrix being rescaled unless another
+// is strictly larger. Matrices that tie with different buckets would leave the set on
+// different grids: then the one with the most buckets (the earliest of those) is the
+// reference for all of them, and the matrix being rescaled stays its own reference only
+// when its buckets are the same.
+template <typename Value, typename Intervals>
+QSharedPointer<LoadMatrixJson> chooseReference(const QList<QSharedPointer<LoadMatrixJson>> &loadMatrices,
+                                               const QSharedPointer<LoadMatrixJson> &candidate, Value value,
+                                               Intervals intervals)
+{
+    double best = value(*candidate);
+    for (const auto &m : loadMatrices) {
+        if (m && value(*m) > best)
+            best = value(*m);
+    }
+    QSharedPointer<LoadMatrixJson> chosen;
+    for (const auto &m : loadMatrices) {
+        if (m && value(*m) == best && (!chosen || intervals(*m).size() > intervals(*chosen).size()))
+            chosen = m;
+    }
+    if (!chosen)
+        return candidate;
+    if (chosen != candidate && value(*candidate) == best && sameIntervals(intervals(*chosen), intervals(*candidate)))
+        return candidate;
+    return chosen;
+}
+
 } // namespace
 
 BucketCell::BucketCell(double torqueA, double torqueB, double speedA, double speedB, double v)
@@ -93,30 +126,10 @@ Rescaler::Rescaler(const QList<QSharedPointer<LoadMatrixJson>> &loadMatrices)
 
 void Rescaler::chooseReferences(const QSharedPointer<LoadMatrixJson> &candidate)
 {
-    QSharedPointer<LoadMatrixJson> torque = candidate;
-    QSharedPointer<LoadMatrixJson> speed = candidate;
-    double bestTorque = candidate->maxAbsTorque();
-    double bestSpeed = candidate->maxAbsSpeed();
-    for (const auto &m : std::as_const(m_loadMatrices)) {
-        if (!m)
-            continue;
-        const double t = m->maxAbsTorque();
-        if (t > bestTorque) {
-            bestTorque = t;
-            torque = m;
-        }
-    }
-    for (const auto &m : std::as_const(m_loadMatrices)) {
-        if (!m)
-            continue;
-        const double s = m->maxAbsSpeed();
-        if (s > bestSpeed) {
-            bestSpeed = s;
-            speed = m;
-        }
-    }
-    m_torqueReference = torque;
-    m_speedReference = speed;
+    m_torqueReference = chooseReference(
+        m_loadMatrices, candidate, [](const LoadMatrixJson &m) { return m.maxAbsTorque(); }, torqueIntervals);
+    m_speedReference = chooseReference(
+        m_loadMatrices, candidate, [](const LoadMatrixJson &m) { return m.maxAbsSpeed(); }, speedIntervals);
 }
 
 QSharedPointer<LoadMatrixJson> Rescaler::getTorqueReference()

@@ -25,7 +25,8 @@ using RescaledMatrix = std::vector<std::vector<double>>;
 
 // Resamples the load matrices of one set onto a common bucket grid: the torque buckets of
 // the matrix with the largest absolute mean torque and the speed buckets of the one with
-// the largest absolute mean speed. A bucket's time is spread evenly over its interval and
+// the largest absolute mean speed. Of matrices that tie with different buckets, the one
+// with the most buckets (then the earliest in the set) gives the grid for all of them. A bucket's time is spread evenly over its interval and
 // handed to the target buckets in proportion to their overlap; a bucket of zero width gives
 // its whole time to the first target bucket that contains its position.
 class Rescaler

@@ -92,6 +92,7 @@ private slots:
     void zeroRunTimeGivesZeroShares();
     void commonGridOfDifferentRanges_data();
     void commonGridOfDifferentRanges();
+    void tiedRangesShareOneGrid();
     void legendLabels_data();
     void legendLabels();
     void toolTip();
@@ -260,6 +261,39 @@ void TestHeatMapComparison::commonGridOfDifferentRanges()
     }
     QVERIFY(qAbs(total - 1.0) < 1e-9);
     QCOMPARE(smallFirst ? data.share1(0, 0) : data.share2(0, 0), 0.0);
+}
+
+// X has buckets [0, 5] and [5, 10] Nm with 10 s each, Y [0, 3.33], [3.33, 6.67] and
+// [6.67, 10] Nm with 10, 10 and 0 s; both reach a mean of 7.5 Nm in their top bucket. The
+// pair, either way round, is drawn on Y's finer buckets: X's shares are a third each.
+void TestHeatMapComparison::tiedRangesShareOneGrid()
+{
+    auto torqueBuckets = [](const QJsonArray &limits, const QJsonArray &averages, const QJsonArray &microseconds) {
+        QJsonObject o = TestFixtures::loadMatrix(int(limits.size()), 1);
+        o.insert(QStringLiteral("t-reference"), 10.0);
+        o.insert(QStringLiteral("t-limits"), limits);
+        o.insert(QStringLiteral("t-average"), averages);
+        QJsonArray rows;
+        for (const QJsonValue &v : microseconds)
+            rows.append(QJsonArray{v});
+        o.insert(QStringLiteral("load-matrix"), rows);
+        return Matrix::create(o);
+    };
+    const Matrix x = torqueBuckets({0.5, 1.0}, {0.25, 0.75}, {10e6, 10e6});
+    const Matrix y = torqueBuckets({1.0 / 3.0, 2.0 / 3.0, 1.0}, {1.0 / 6.0, 0.5, 0.75}, {10e6, 10e6, 0.0});
+    const double points[] = {-100.0 / 6.0, -100.0 / 6.0, 100.0 / 3.0};
+    for (const bool xFirst : {true, false}) {
+        HeatMapComparison data(xFirst ? x : y, xFirst ? y : x, kFirst, kSecond);
+        QCOMPARE(data.torqueCount(), 3);
+        QCOMPARE(data.speedCount(), 1);
+        for (int t = 0; t < 3; ++t) {
+            const double expected = xFirst ? points[t] : -points[t];
+            QVERIFY2(std::fabs(data.difference(t, 0) * 100.0 - expected) < 1e-9,
+                     qPrintable(QStringLiteral("bucket %1: %2").arg(t).arg(data.difference(t, 0) * 100.0)));
+            // The labels are Y's bucket means.
+            QVERIFY(std::fabs(data.torqueAt(t) - y->torqueAverage(t)) < 1e-12);
+        }
+    }
 }
 
 void TestHeatMapComparison::legendLabels_data()

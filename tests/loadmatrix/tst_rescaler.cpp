@@ -16,6 +16,8 @@ private slots:
     void identicalLimitsReproduceCells();
     void largerTorqueRangeSpreadsByOverlap();
     void differentBucketCountsLandOnReferenceGrid();
+    void tiesShareOneGrid_data();
+    void tiesShareOneGrid();
     void mirroredMatrixKeepsItsLimits();
     void zeroWidthBucketsKeepTheirTime_data();
     void zeroWidthBucketsKeepTheirTime();
@@ -103,7 +105,7 @@ void TestRescaler::identicalLimitsReproduceCells()
     QCOMPARE(rescaler.getMaxValue(), 12.0);
 
     compareCells(rescaler.rescale(b), *b);
-    QCOMPARE(rescaler.getTorqueReference(), b);  // the matrix being rescaled wins ties
+    QCOMPARE(rescaler.getTorqueReference(), b);  // a tie on the same buckets keeps the matrix itself
     QCOMPARE(rescaler.getMaxValue(), 84.0);
 }
 
@@ -143,6 +145,69 @@ void TestRescaler::differentBucketCountsLandOnReferenceGrid()
         QCOMPARE(int(row.size()), 6);
     // Both grids span the same torque and speed range: nothing is lost.
     QVERIFY(std::fabs(sum(result) - small->totalSeconds()) < 1e-9 * small->totalSeconds());
+}
+
+namespace {
+
+// Three matrices whose largest mean torque is 7.5 Nm (reference torque 10 Nm) on different
+// torque buckets, one speed bucket each: "2" has [0, 5] and [5, 10] Nm, "3" has
+// [0, 3.33], [3.33, 6.67] and [6.67, 10] Nm, "2b" has [0, 6] and [6, 12] Nm.
+Matrix tied(const QString &name)
+{
+    if (name == QLatin1String("2"))
+        return matrix(10.0, {0.5, 1.0}, {0.25, 0.75}, {100.0}, {50.0}, {{10.0}, {10.0}});
+    if (name == QLatin1String("3"))
+        return matrix(10.0, {1.0 / 3.0, 2.0 / 3.0, 1.0}, {1.0 / 6.0, 0.5, 0.75}, {100.0}, {50.0},
+                      {{10.0}, {10.0}, {0.0}});
+    return matrix(10.0, {0.6, 1.2}, {0.3, 0.75}, {100.0}, {50.0}, {{10.0}, {10.0}});
+}
+
+} // namespace
+
+void TestRescaler::tiesShareOneGrid_data()
+{
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<QList<QList<double>>>("cells");  // per matrix of the set, on the common grid
+    // 10 s in each half of [0, 10] Nm spread over thirds: 20/3, 10/3 + 10/3, 10/3.
+    const QList<double> halvesOnThirds{20.0 / 3.0, 20.0 / 3.0, 20.0 / 3.0};
+    QTest::newRow("the finer grid, given second") << QStringList{"2", "3"} << 1
+                                                  << QList<QList<double>>{halvesOnThirds, {10.0, 10.0, 0.0}};
+    QTest::newRow("the finer grid, given first") << QStringList{"3", "2"} << 0
+                                                 << QList<QList<double>>{{10.0, 10.0, 0.0}, halvesOnThirds};
+    // Equal counts: the first one's buckets. [0, 6] gives 5/6 of 10 s to [0, 5] and 1/6 to
+    // [5, 10], [6, 12] gives 4/6 of 10 s to [5, 10]; the other way round [0, 5] lies in
+    // [0, 6], [5, 10] gives 1/5 of 10 s to [0, 6] and 4/5 to [6, 12].
+    QTest::newRow("equal counts") << QStringList{"2", "2b"} << 0
+                                  << QList<QList<double>>{{10.0, 10.0}, {50.0 / 6.0, 50.0 / 6.0}};
+    QTest::newRow("equal counts, other order") << QStringList{"2b", "2"} << 0
+                                               << QList<QList<double>>{{10.0, 10.0}, {12.0, 8.0}};
+}
+
+// Matrices whose largest mean torque is the same but whose buckets differ are resampled
+// onto one grid, whichever of them is rescaled; one whose buckets are the reference's
+// keeps its own cells.
+void TestRescaler::tiesShareOneGrid()
+{
+    QFETCH(QStringList, set);
+    QFETCH(int, reference);
+    QFETCH(QList<QList<double>>, cells);
+    QList<Matrix> matrices;
+    for (const QString &name : set)
+        matrices.append(tied(name));
+    Rescaler rescaler(matrices);
+    for (qsizetype m = 0; m < matrices.size(); ++m) {
+        const RescaledMatrix result = rescaler.rescale(matrices.at(m));
+        QCOMPARE(rescaler.getTorqueReference(), m == reference ? matrices.at(m) : matrices.at(reference));
+        // One speed bucket, the same in all: each matrix is its own speed reference.
+        QCOMPARE(rescaler.getSpeedReference(), matrices.at(m));
+        QCOMPARE(result.size(), size_t(cells.at(m).size()));
+        for (size_t k = 0; k < result.size(); ++k) {
+            QCOMPARE(result[k].size(), size_t(1));
+            QVERIFY2(std::fabs(result[k][0] - cells.at(m).at(qsizetype(k))) < 1e-9,
+                     qPrintable(QStringLiteral("matrix %1, bucket %2: %3").arg(m).arg(k).arg(result[k][0])));
+        }
+    }
 }
 
 void TestRescaler::mirroredMatrixKeepsItsLimits()

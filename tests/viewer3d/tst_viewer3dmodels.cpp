@@ -448,13 +448,15 @@ void TestViewer3DModels::fillIsBoundedByTheData()
     QCOMPARE(fill.values[0].size(), size_t(3));
 
     // More averages (labels) than rows of data: the grid bounds the series, and the labels
-    // are cut to it.
+    // are cut to it. (Beside the matrix above, whose largest torque is the same, both would
+    // share that one's three torque buckets.)
     QJsonObject ragged = TestFixtures::loadMatrix(3, 4, 1e6);
     QJsonArray rows = ragged.value("load-matrix").toArray();
     rows.removeLast();
     ragged.insert("load-matrix", rows);
-    v.viewer.setLoadMatrix(Matrix::create(ragged), 1);
-    fill = v.modifier()->fillSeries(1);
+    Viewer r;
+    r.viewer.setLoadMatrix(Matrix::create(ragged), 0);
+    fill = r.modifier()->fillSeries(0);
     QCOMPARE(fill.values.size(), size_t(4));
     QCOMPARE(fill.values[0].size(), size_t(2));
     QCOMPARE(fill.columnLabels.size(), 2);
