@@ -313,8 +313,16 @@ void LoadMatrixLimits::fromJson(const QJsonObject &object)
     const QJsonArray settings = object.value(QLatin1String(kSettings)).toArray();
     for (size_t k = 0; k < size_t(settings.size()) && k < n; ++k)
         m_slots[k]->settings->fromJson(settings.at(qsizetype(k)).toObject());
+    // A selector that names no filled slot shows the first filled one, so that the selector
+    // and the page agree.
     const qint64 selector = object.value(QLatin1String(kSelector)).toInteger(0);
     m_selectorIndex = selector >= 0 && quint64(selector) < n ? size_t(selector) : 0;
+    if (!heatMap(m_selectorIndex)) {
+        size_t filled = 0;
+        while (filled < n && !heatMap(filled))
+            ++filled;
+        m_selectorIndex = filled < n ? filled : 0;
+    }
     emit updateLMSelector();
     for (size_t k = 0; k < n; ++k)
         updateLimits(k);

@@ -472,7 +472,7 @@ void TestLoadMatrixLimits::readingBadSections_data()
     QTest::newRow("negative") << QJsonValue(-1) << 0;
     QTest::newRow("fraction") << QJsonValue(1.5) << 0;
     QTest::newRow("text") << QJsonValue("2") << 0;
-    QTest::newRow("last slot") << QJsonValue(3) << 3;
+    QTest::newRow("empty slot") << QJsonValue(3) << 0;
 }
 
 void TestLoadMatrixLimits::readingBadSections()

@@ -1,4 +1,6 @@
 #include "catalogtestsupport.h"
+#include "common/utilities.h"
+#include "widgets/elidedcombobox.h"
 #include "widgets/numericsortproxymodel.h"
 #include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
@@ -15,10 +17,13 @@
 #include "systemranges/loadmatrixsizing.h"
 #include "testfixtures.h"
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +50,8 @@ private slots:
     void mirroringMirrorsTheMarks();
     void languageChangeReachesTheTab();
     void oversizedAndRaggedMatricesOpenIntoTheTab();
+    void selectorOfAnEmptySlotShowsAFilledOne_data();
+    void selectorOfAnEmptySlotShowsAFilledOne();
 
 private:
     QString writeProject(const QString &name, const QJsonObject &document);
@@ -427,6 +434,43 @@ void TestRangesProject::oversizedAndRaggedMatricesOpenIntoTheTab()
         QCOMPARE(marks.size(), 31);
         QCOMPARE(marks.at(30).toArray().size(), 21);
     }
+}
+
+void TestRangesProject::selectorOfAnEmptySlotShowsAFilledOne_data()
+{
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("filled slot") << 1 << 1;
+    QTest::newRow("empty slot") << 3 << 0;
+    QTest::newRow("beyond the slots") << 4 << 0;
+}
+
+// A project of two load matrices in four slots names the slot the tab shows: selector,
+// heat map page, table page, the selector frame's colour and the range check boxes all
+// show the same filled slot.
+void TestRangesProject::selectorOfAnEmptySlotShowsAFilledOne()
+{
+    QFETCH(int, selector);
+    QFETCH(int, shown);
+    const QJsonObject document{{"id", "KelvaneProject"},
+                               {"version", "V 1.1"},
+                               {"m_pLmJson", QJsonArray{TestFixtures::loadMatrix(3, 4), TestFixtures::loadMatrix(3, 4)}},
+                               {"m_pLMSettings", QJsonObject{{"m_LMTitle", QJsonArray{"A", "B"}}}},
+                               {"m_pLmLimit", QJsonObject{{"m_pLmSelector", selector}}}};
+    ScriptedPrompt prompt;
+    Kelvane k;
+    k.initialize();
+    k.openProject(writeProject(QStringLiteral("selector%1.kvn").arg(selector), document));
+    LoadMatrixLimits *limits = k.loadMatrixLimits();
+    QCOMPARE(limits->selectorIndex(), size_t(shown));
+    QVERIFY(!k.isModified());
+    LoadMatrixLimitsUI view(limits);
+    QCOMPARE(view.selector()->currentIndex(), shown);
+    QCOMPARE(view.viewStack()->currentIndex(), shown);
+    QCOMPARE(view.pageStack()->currentIndex(), shown);
+    QVERIFY(view.selectorFrame()->styleSheet().contains(slotColor(size_t(shown)).name(), Qt::CaseInsensitive));
+    QVERIFY(view.driveCheckBox()->isEnabled());
+    QVERIFY(view.heatMapItem(size_t(shown)));
 }
 
 QTEST_MAIN(TestRangesProject)
