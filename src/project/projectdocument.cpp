@@ -1,6 +1,7 @@
 #include "projectdocument.h"
 
 #include "common/boundedinflate.h"
+#include "common/jsonbudget.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "platform/projectfilelock.h"
 
@@ -65,6 +66,11 @@ QJsonObject ProjectDocument::decode(const QByteArray &container, const QString &
 
 QJsonObject ProjectDocument::parseObject(const QByteArray &text, const QString &path)
 {
+    if (!JsonBudget().admits(text)) {
+        qWarning() << "JSON holds more values, arrays or objects, or nests deeper, than a document may:" << path;
+        qWarning() << "Failed to create JSON document from file:" << path;
+        return QJsonObject();
+    }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {

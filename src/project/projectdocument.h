@@ -35,7 +35,7 @@ public:
 
     // Parses JSON text that must hold an object. Logs "Failed to create JSON document from
     // file:" or "JSON is not an object in file:" with `path` and returns an empty object on
-    // failure.
+    // failure. Text beyond what a JSON document may cost (JsonBudget) is refused unparsed.
     static QJsonObject parseObject(const QByteArray &text, const QString &path);
 
     // "id" is the string "KelvaneProject".

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <algorithm>
 
 namespace {
@@ -52,14 +51,13 @@ bool SummaryFile::read(const QString &path, QString &error)
             error = QStringLiteral("load matrix file too large");
             return false;
         }
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-        if (document.isNull() || !document.isObject() || !LoadMatrixJson(document.object()).isValid()) {
+        const QJsonObject matrix = ProjectDocument::parseObject(bytes, path);
+        if (!LoadMatrixJson(matrix).isValid()) {
             error = QStringLiteral("not a valid load matrix");
             return false;
         }
         Entry entry;
-        entry.matrix = document.object();
+        entry.matrix = matrix;
         m_entries.append(entry);
         return true;
     }

@@ -92,6 +92,21 @@ def main():
     with open(bad_path, "w") as f:
         f.write('{"id": "LoadMatrix"}')
     missing_path = os.path.join(work, "missing.kvn")
+    # Under the byte limits, beyond what any drive writes: ten million values in a project,
+    # two hundred thousand one-element rows, a grid of 256 torque buckets.
+    values_path = os.path.join(work, "values.kvn")
+    with open(values_path, "wb") as f:
+        text = b'{"id":"KelvaneProject","m_pLmJson":[],"x":[' + b"0," * 10_000_000 + b"0]}"
+        f.write(struct.pack(">I", len(text)) + zlib.compress(text, 6))
+    rows_path = os.path.join(work, "rows.json")
+    with open(rows_path, "w") as f:
+        json.dump(dict(matrix([0] * 9), **{"load-matrix": [[0]] * 200_000}), f)
+    grid_path = os.path.join(work, "grid.json")
+    large = matrix([0] * 9)
+    large.update({"t-bucket-count": 256, "t-limits": [0.0] * 256, "t-average": [0.0] * 256,
+                  "load-matrix": [[0, 0, 0]] * 256})
+    with open(grid_path, "w") as f:
+        json.dump(large, f)
 
     status, out, err = run(program, project_path, single_path, still_path)
     check(status == 0, f"status {status} for readable files; stderr: {err}")
@@ -113,9 +128,10 @@ def main():
     check(err == "", f"stderr for readable files: {err!r}")
 
     # Unreadable files are named; the readable ones are still listed.
-    status, out, err = run(program, missing_path, single_path, bad_path)
+    status, out, err = run(program, missing_path, single_path, bad_path, values_path, rows_path, grid_path)
     check(status == 1, f"status {status} with unreadable files")
-    check(missing_path in err and bad_path in err, f"stderr does not name the files: {err!r}")
+    for path in (missing_path, bad_path, values_path, rows_path, grid_path):
+        check(path in err, f"stderr does not name {path}: {err!r}")
     records = list(csv.DictReader(io.StringIO(out, newline="")))
     check([r["file"] for r in records] == [single_path], f"rows with unreadable files: {records}")
 

@@ -6,10 +6,10 @@ files, update packages and catalogs, each made from a sound file of its kind.
 
 OUT receives one folder per kind and manifest.json, a list of
   {"kind": ..., "name": ..., "path": (relative to OUT, or "path_hex" for names that are not
-   UTF-8), "expect": "rejected" | "any"}
-"rejected" files must be refused with a message; "any" files may also be accepted (a
-value of a wrong type that the program reads as its default), but never crash, hang,
-change the open project when refused, write a file or use unbounded memory.
+   UTF-8), "expect": "rejected" | "accepted" | "any"}
+"rejected" files must be refused with a message, "accepted" ones taken; "any" files may
+also be accepted (a value of a wrong type that the program reads as its default). None may
+crash, hang, change the open project when refused, write a file or use unbounded memory.
 """
 import argparse
 import json
@@ -113,8 +113,30 @@ def compact(obj):
 
 
 MAX_BUCKETS = 255
-GRID_SIZES = [(MAX_BUCKETS, MAX_BUCKETS, "any"), (MAX_BUCKETS + 1, MAX_BUCKETS, "rejected"),
+GRID_SIZES = [(MAX_BUCKETS, MAX_BUCKETS, "accepted"), (MAX_BUCKETS + 1, MAX_BUCKETS, "rejected"),
               (MAX_BUCKETS, MAX_BUCKETS + 1, "rejected")]
+# The deepest nesting a document may have.
+MAX_DEPTH = 64
+MEGABYTE_FIELDS = ["vantor-username", "vantor-company", "vantor-comment", "gearmotor-type", "motor-type"]
+
+
+def with_key(text, key, value):
+    """`text` (a JSON object) with `key` and the raw JSON `value` inserted first."""
+    return b'{"' + key + b'":' + value + b"," + text.lstrip()[1:]
+
+
+def nested(depth):
+    return b"[" * depth + b"]" * depth
+
+
+def megabyte_strings(matrix):
+    """Five information fields of a megabyte each, one of them full of escapes and brackets
+    that only a parser that honours the quotes reads as text."""
+    doc = dict(matrix)
+    for k, key in enumerate(MEGABYTE_FIELDS):
+        doc[key] = chr(ord("a") + k) * (1 << 20)
+    doc["vantor-comment"] = '\\"[{' * (1 << 18)
+    return doc
 
 
 def structural_cuts(text, count):
@@ -178,6 +200,17 @@ def load_matrix_cases(corpus):
     # The largest grid a matrix may have, and one bucket more on either axis.
     for t, n, expect in GRID_SIZES:
         corpus.add("loadmatrix", "grid-%dx%d.json" % (t, n), compact(load_matrix(t, n)), expect)
+    # Far below the byte limit, far beyond the values a drive writes: seven million
+    # one-element rows (28 MB), five million zeros in one array (10 MB).
+    rows = with_key(text, b"x", b"[" + b"[0]," * 7_000_000 + b"[0]]")
+    corpus.add("loadmatrix", "value-bomb-rows.json", rows, "rejected")
+    zeros = with_key(text, b"x", b"[" + b"0," * 5_000_000 + b"0]")
+    corpus.add("loadmatrix", "value-bomb-zeros.json", zeros, "rejected")
+    corpus.add("loadmatrix", "nesting-at-the-bound.json", with_key(text, b"x", nested(MAX_DEPTH - 1)), "accepted")
+    corpus.add("loadmatrix", "nesting-beyond-the-bound.json", with_key(text, b"x", nested(MAX_DEPTH)), "rejected")
+    corpus.add("loadmatrix", "megabyte-strings.json", dumps(megabyte_strings(base)), "accepted")
+    corpus.add("loadmatrix", "t-average-1e308.json",
+               dumps(dict(base, **{"t-average": [1e308] + base["t-average"][1:]})), "accepted")
 
 
 # --- Projects and backups ------------------------------------------------------------------
@@ -200,8 +233,30 @@ def project(matrices=2):
     }
 
 
+class Repeated:
+    """A long JSON text made of `head`, `count` times `item`, and `tail`, packed without
+    building it whole."""
+
+    def __init__(self, head, item, count, tail):
+        self.head, self.item, self.count, self.tail = head, item, count, tail
+
+    def __len__(self):
+        return len(self.head) + len(self.item) * self.count + len(self.tail)
+
+    def packed(self):
+        stream = zlib.compressobj(1)
+        chunk = self.item * 100_000
+        parts = [stream.compress(self.head)]
+        for _ in range(self.count // 100_000):
+            parts.append(stream.compress(chunk))
+        parts.append(stream.compress(self.item * (self.count % 100_000) + self.tail))
+        parts.append(stream.flush())
+        return b"".join(parts)
+
+
 def container(text, length=None):
-    return struct.pack(">I", len(text) if length is None else length) + zlib.compress(text, 6)
+    packed = text.packed() if isinstance(text, Repeated) else zlib.compress(text, 6)
+    return struct.pack(">I", len(text) if length is None else length) + packed
 
 
 def project_documents():
@@ -231,6 +286,16 @@ def project_documents():
     yield "eleven-matrices", dumps(dict(base, m_pLmJson=[load_matrix()] * 11)), "any"
     for t, n, expect in GRID_SIZES:
         yield "grid-%dx%d" % (t, n), compact(dict(base, m_pLmJson=[load_matrix(), load_matrix(t, n)])), expect
+    # JSON text under the 256 MiB limit that would cost gigabytes once parsed: eighty million
+    # empty arrays (240 MB, 1 MB packed), twenty million zeros.
+    yield "value-bomb-empty-arrays", Repeated(b'{"x":[', b"[],", 80_000_000, b"[]]," + text.lstrip()[1:]), "rejected"
+    yield "value-bomb-zeros", with_key(text, b"x", b"[" + b"0," * 20_000_000 + b"0]"), "rejected"
+    yield "nesting-at-the-bound", with_key(text, b"x", nested(MAX_DEPTH - 1)), "accepted"
+    yield "nesting-beyond-the-bound", with_key(text, b"x", nested(MAX_DEPTH)), "rejected"
+    yield "megabyte-strings", dumps(dict(base, m_pLmJson=[megabyte_strings(m) for m in base["m_pLmJson"]])), "accepted"
+    huge = [dict(m, **{"t-reference": 1e308, "n-average": [1e308] + m["n-average"][1:]}) for m in base["m_pLmJson"]]
+    yield "reference-1e308", dumps(dict(base, m_pLmJson=huge)), "accepted"
+    yield "trailing-empty-slot", dumps(dict(base, m_pLmJson=[base["m_pLmJson"][0], {}])), "accepted"
     yield "matrices-not-objects", dumps(dict(base, m_pLmJson=[1, "x", None, [], {}])), "any"
     yield "huge-texts", dumps(dict(base, m_pTitleDescription={"m_pTitle": "T" * 2_000_000,
                                                               "m_pDescription": "D" * 2_000_000})), "any"
@@ -241,8 +306,9 @@ def project_documents():
 
 def project_cases(corpus):
     base_text = dumps(project())
-    for name, text, expect in project_documents():
-        corpus.add("project", name + ".kvn", container(text), expect)
+    documents = [(name, container(text), expect) for name, text, expect in project_documents()]
+    for name, data, expect in documents:
+        corpus.add("project", name + ".kvn", data, expect)
     sound = container(base_text)
     # The container: cut at its boundaries, its length field at the edges.
     for cut in [0, 1, 2, 3, 4, 5, 6, len(sound) // 2, len(sound) - 4, len(sound) - 1]:
@@ -258,9 +324,9 @@ def project_cases(corpus):
     corpus.add("project", "inflation-bomb-announced-small.kvn", container(bomb_text, 1000), "rejected")
     corpus.add("project", "non-utf8-name", sound, "rejected", filename=b"\xff\xfe-project.kvn")
     # Backups offered for a damaged project file, each damaged in its own way.
-    for name, text, expect in project_documents():
+    for name, data, expect in documents:
         if expect == "rejected":
-            corpus.add("backup", name + ".bak", container(text), "rejected")
+            corpus.add("backup", name + ".bak", data, "rejected")
     for cut in [0, 3, 4, len(sound) // 2, len(sound) - 1]:
         corpus.add("backup", "container-cut-at-%d.bak" % cut, sound[:cut], "rejected")
     for length in EDGE_COUNTS:

@@ -43,6 +43,7 @@ struct Case
     QString name;
     QString path;
     bool mustBeRejected = false;
+    bool mustBeAccepted = false;
 };
 
 QList<Case> casesOf(const QString &kind)
@@ -60,7 +61,8 @@ QList<Case> casesOf(const QString &kind)
                                         : entry.value("path").toString().toUtf8();
         cases.append({entry.value("name").toString(),
                       QFile::decodeName(QByteArray(KELVANE_HOSTILE_CORPUS "/") + relative),
-                      entry.value("expect").toString() == QLatin1String("rejected")});
+                      entry.value("expect").toString() == QLatin1String("rejected"),
+                      entry.value("expect").toString() == QLatin1String("accepted")});
     }
     if (cases.isEmpty())
         qFatal("no hostile files of kind %s", qPrintable(kind));
@@ -208,8 +210,9 @@ void TestHostileFiles::addRows(const QString &kind)
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("mustBeRejected");
+    QTest::addColumn<bool>("mustBeAccepted");
     for (const Case &c : casesOf(kind))
-        QTest::newRow(qPrintable(c.name)) << c.path << c.mustBeRejected;
+        QTest::newRow(qPrintable(c.name)) << c.path << c.mustBeRejected << c.mustBeAccepted;
 }
 
 std::unique_ptr<Kelvane> TestHostileFiles::openBase()
@@ -247,6 +250,7 @@ void TestHostileFiles::loadMatrices()
 {
     QFETCH(QString, path);
     QFETCH(bool, mustBeRejected);
+    QFETCH(bool, mustBeAccepted);
     for (bool commandLine : {false, true}) {
         if (!m_controller || m_controller->loadMatrix(2)) {
             m_controller.reset();  // releases the base project first
@@ -267,6 +271,7 @@ void TestHostileFiles::loadMatrices()
                 QVERIFY(prompt.messages.isEmpty());
                 QCOMPARE(prompt.titleRequests.size(), 1);
             } else {
+                QVERIFY2(!mustBeAccepted, qPrintable(prompt.messageTexts().join('|')));
                 // A file named on the command line that is no JSON object at all ends the
                 // command with log messages only.
                 const QStringList expected{kNotLoadMatrix};
@@ -292,6 +297,7 @@ void TestHostileFiles::projects()
 {
     QFETCH(QString, path);
     QFETCH(bool, mustBeRejected);
+    QFETCH(bool, mustBeAccepted);
     std::unique_ptr<Kelvane> controller = openBase();
     const QJsonObject before = deepCopy(controller->comparableJson());
     Watch watch(path);
@@ -304,6 +310,7 @@ void TestHostileFiles::projects()
             for (const UserPrompt::Message &m : prompt.messages)  // only the slot count warning
                 QVERIFY2(m.text.contains(QLatin1String("Last-Matrizen")), qPrintable(m.text));
         } else {
+            QVERIFY2(!mustBeAccepted, qPrintable(prompt.messageTexts().join('|')));
             QCOMPARE(prompt.messages.size(), 1);
             QCOMPARE(prompt.messages.first().title, QStringLiteral("Projekt öffnen"));
             QVERIFY(prompt.messages.first().text.contains(QDir::toNativeSeparators(path).section('/', -1)));

@@ -101,6 +101,9 @@ void TestProjectDocument::decodeLogs_data()
     QTest::newRow("array") << QByteArray("[1, 2]") << "JSON is not an object in file:";
     const int beyond = LoadMatrixJson::kMaxBucketCount + 1;
     const QJsonObject large{{"id", "KelvaneProject"}, {"m_pLmJson", QJsonArray{TestFixtures::loadMatrix(beyond, 2)}}};
+    QTest::newRow("nested deeper than a document may")
+        << QByteArray("{\"id\": \"KelvaneProject\", \"x\": " + QByteArray(100, '[') + QByteArray(100, ']') + "}")
+        << "Failed to create JSON document from file:";
     QTest::newRow("matrix beyond the grid bound")
         << QJsonDocument(large).toJson() << "Load matrix with more buckets than allowed in file:";
 }
