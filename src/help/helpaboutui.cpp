@@ -22,7 +22,7 @@ helpaboutUI::helpaboutUI(QWidget *parent, const helpabout &texts)
     , m_buttons(new QDialogButtonBox(QDialogButtonBox::Close))
 {
     setWindowTitle(texts.windowTitle());
-    setProperty("HelpId", QStringLiteral("InfoView"));
+    setProperty("HelpId", QStringLiteral("AboutBox"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_link->setTextFormat(Qt::RichText);

@@ -160,7 +160,7 @@ void TestF1Pages::dialogs_data()
     QTest::newRow("information view") << QStringLiteral("information") << QStringLiteral("information.html");
     QTest::newRow("set range") << QStringLiteral("range") << QStringLiteral("rangesettings.html");
     QTest::newRow("proxy settings") << QStringLiteral("proxy") << QStringLiteral("proxy.html");
-    QTest::newRow("about box") << QStringLiteral("about") << QStringLiteral("information.html");
+    QTest::newRow("about box") << QStringLiteral("about") << QStringLiteral("about.html");
 }
 
 void TestF1Pages::dialogs()

@@ -148,7 +148,7 @@ void TestHelpAbout::dialogLayout()
     helpaboutUI dialog(&parent, texts);
     QCOMPARE(dialog.parentWidget(), &parent);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(dialog.property("HelpId").toString(), QStringLiteral("InfoView"));
+    QCOMPARE(dialog.property("HelpId").toString(), QStringLiteral("AboutBox"));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog.headingLabel()->text(), texts.heading());
     QCOMPARE(dialog.versionLabel()->text(), texts.version());

@@ -21,7 +21,7 @@ const QStringList &programIds()
 {
     static const QStringList ids{"Kelvane",       "ProjectViewTab",       "3DViewTab",       "2DViewTab",
                                  "ComparisonTab", "InfoView",             "LoadMatrixProperties",
-                                 "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog"};
+                                 "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog", "AboutBox"};
     return ids;
 }
 

@@ -273,7 +273,7 @@ void TestHelpViewer::programShowsRequestedPages()
     // Every page Kelvane asks for, in each language, sent before the collection is ready.
     const QStringList ids{"Kelvane",     "ProjectViewTab",       "3DViewTab",       "2DViewTab",
                           "ComparisonTab", "InfoView",           "LoadMatrixProperties",
-                          "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog"};
+                          "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog", "AboutBox"};
     for (int number = 1; number <= 3; ++number) {
         const QString collection = QStringLiteral(KELVANE_HELP_DIR "/KVNExt%1.qhc").arg(number);
         HelpSystem lookup;

@@ -69,7 +69,7 @@ bool shootViewer(const ShotContext &c)
     // Every page whole, as the viewer lays it out at a medium size, to read it through.
     viewer.resize(1000, 800);
     const char *const ids[] = {"Kelvane", "ProjectViewTab", "3DViewTab", "2DViewTab", "ComparisonTab", "InfoView",
-                               "LoadMatrixProperties", "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog"};
+                               "LoadMatrixProperties", "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog", "AboutBox"};
     for (const char *id : ids) {
         viewer.showSource(system.documentForId(QString::fromLatin1(id)));
         settle(200);
