@@ -40,6 +40,11 @@ run_once() {
     export TMPDIR="$box/tmp"
     mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$TMPDIR"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    # The tests read the program's texts in German, its source language: the settings store
+    # starts with German chosen (the locale below, C, would choose English). A test of the
+    # choice itself clears the setting.
+    mkdir -p "$XDG_CONFIG_HOME/Norvik"
+    printf '[General]\nlanguage=de_DE\n' > "$XDG_CONFIG_HOME/Norvik/Kelvane.conf"
     log="$root/$(basename "$box").log"
     if [ "$use_xvfb" = 1 ]; then
         export QT_QPA_PLATFORM=xcb

@@ -1,6 +1,7 @@
 #include "menubarui.h"
 
 #include "common/fileicon.h"
+#include "common/uilanguage.h"
 #include "help/helpabout.h"
 #include "help/helpaboutui.h"
 #include "help/onlinehelp.h"
@@ -24,10 +25,11 @@ MenuBarUI::MenuBarUI(QMainWindow *mainWindow, MenuBarHandler *handler, QObject *
 {
     buildMenus();
 
-    QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-    const QString stored = settings.value(QStringLiteral("language")).toString();
+    // The item of the language the window speaks: the stored one, or the one the system
+    // locale leads to (English for a language Kelvane has no texts for).
+    const QString shown = uiLanguageSettingCode(currentUiLanguage());
     for (QAction *action : m_languageGroup->actions())
-        action->setChecked(action->data().toString() == stored);
+        action->setChecked(action->data().toString() == shown);
 
     connect(m_newAction, &QAction::triggered, this, &MenuBarUI::newClicked);
     connect(m_openAction, &QAction::triggered, this, &MenuBarUI::openClicked);

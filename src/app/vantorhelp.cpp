@@ -1,5 +1,6 @@
 #include "vantorhelp.h"
 
+#include "common/uilanguage.h"
 #include "help/helpsystem.h"
 #include "help/helpviewerui.h"
 #include "help/helpwidget.h"
@@ -23,9 +24,7 @@ const char kUsage[] = "usage: VantorHelp -collectionFile FILE.qhc [-enableRemote
 // The viewer speaks the language the user chose for Kelvane.
 void installTranslations(QObject *owner)
 {
-    const QString code =
-        QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane")).value(QStringLiteral("language")).toString();
-    const QLocale locale = code.isEmpty() ? QLocale::system() : QLocale(code);
+    const QLocale locale = uiLanguageLocale(currentUiLanguage());
     for (const char *base : {"kelvane", "qtbase"}) {
         auto *translator = new QTranslator(owner);
         if (translator->load(locale, QString::fromLatin1(base), QStringLiteral("_"), QStringLiteral(":/Translation")))

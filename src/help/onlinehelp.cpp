@@ -1,5 +1,6 @@
 #include "onlinehelp.h"
 
+#include "common/uilanguage.h"
 #include "common/userprompt.h"
 #include "helpsystem.h"
 
@@ -19,11 +20,6 @@ const char *const OnlineHelp::kStartPageId = "Kelvane";
 const char *const OnlineHelp::kViewerProgram = "VantorHelp";
 
 namespace {
-
-QString languageSetting()
-{
-    return QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane")).value(QStringLiteral("language")).toString();
-}
 
 void addHelpId(QStringList &ids, const QObject *object)
 {
@@ -68,12 +64,17 @@ QString OnlineHelp::viewerPath() const
 
 QString OnlineHelp::collectionFor(const QString &helpFolder, const QString &languageSetting)
 {
-    const QLocale locale = languageSetting.isEmpty() ? QLocale::system() : QLocale(languageSetting);
     int first = 2;
-    if (locale.language() == QLocale::French)
-        first = 3;
-    else if (locale.language() == QLocale::German)
+    switch (uiLanguageFor(languageSetting)) {
+    case UiLanguage::German:
         first = 1;
+        break;
+    case UiLanguage::French:
+        first = 3;
+        break;
+    case UiLanguage::English:
+        break;
+    }
     const QDir folder(helpFolder);
     for (int number : {first, 2, 1}) {
         const QString path = folder.filePath(QStringLiteral("KVNExt%1.qhc").arg(number));

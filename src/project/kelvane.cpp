@@ -3,6 +3,7 @@
 #include "common/jsoncompare.h"
 #include "common/rangedsetting.h"
 #include "common/systemerror.h"
+#include "common/uilanguage.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
 #include "comparison/loadmatrixcomparison.h"
@@ -634,7 +635,9 @@ void Kelvane::loadProjectObject(const QJsonObject &object)
 
 void Kelvane::loadLanguage(const QString &languageCode)
 {
-    const QLocale locale = languageCode.isEmpty() ? QLocale::system() : QLocale(languageCode);
+    // A language without catalogues (the "C" locale, Italian, ...) speaks English, so that
+    // Kelvane's texts and Qt's own dialogs agree.
+    const QLocale locale = uiLanguageLocale(uiLanguageFor(languageCode));
     const QString folder = QString::fromLatin1(kTranslationFolder);
     QCoreApplication::removeTranslator(m_appTranslator);
     if (m_appTranslator->load(locale, QStringLiteral("kelvane"), QStringLiteral("_"), folder))

@@ -1,5 +1,6 @@
 #include "menubarhandler.h"
 
+#include "common/uilanguage.h"
 #include "platform/filesystemcase.h"
 
 #include <QFile>
@@ -127,11 +128,7 @@ QList<MenuBarHandler::SampleProject> MenuBarHandler::sampleProjects()
 
 QString MenuBarHandler::uiLanguageCode()
 {
-    QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-    const QString stored = settings.value(QLatin1String(kLanguageKey)).toString();
-    const QLocale locale = stored.isEmpty() ? QLocale::system() : QLocale(stored);
-    const QString code = QLocale::languageToCode(locale.language(), QLocale::ISO639Part1);
-    return code.isEmpty() ? QString::fromLatin1(kFallbackLanguage) : code;
+    return uiLanguageIsoCode(currentUiLanguage());
 }
 
 QString MenuBarHandler::sampleResourcePath(const QString &fileName) const

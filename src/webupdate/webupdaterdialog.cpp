@@ -2,6 +2,7 @@
 
 #include "common/filenames.h"
 #include "common/numberformat.h"
+#include "common/uilanguage.h"
 #include "common/unitformat.h"
 #include "common/userprompt.h"
 #include "common/utilities.h"
@@ -197,20 +198,10 @@ QString WebUpdaterDialog::sizeText(quint32 bytes, const QLocale &locale)
 
 quint32 WebUpdaterDialog::releaseNotesLanguage(const QString &languageCode, const QList<quint32> &available)
 {
-    const QLocale locale = languageCode.isEmpty() ? QLocale::system() : QLocale(languageCode);
-    quint32 mapped = 0;
-    switch (locale.language()) {
-    case QLocale::German:
-        mapped = 1;
-        break;
-    case QLocale::English:
-    case QLocale::French:
-        mapped = 2;
-        break;
-    default:
-        break;
-    }
-    if (mapped != 0 && available.contains(mapped))
+    // The notes in the language of the window (English for a language without texts of
+    // its own); French windows show the English notes.
+    const quint32 mapped = uiLanguageFor(languageCode) == UiLanguage::German ? 1 : 2;
+    if (available.contains(mapped))
         return mapped;
     for (quint32 number : {1u, 2u, 3u}) {
         if (available.contains(number))

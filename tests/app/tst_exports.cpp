@@ -12,6 +12,7 @@
 #include "project/kelvane.h"
 #include "projectview/loadmatrixsettings.h"
 #include "scriptedprompt.h"
+#include "testfixtures.h"
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
 #include "widgets/picturesource.h"
@@ -64,7 +65,7 @@ class TestExports : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { QSettings("Norvik", "Kelvane").clear(); }
+    void init() { TestFixtures::clearSettings(); }
     void menuBetweenFileAndSettings();
     void menuActsOnTheTabShown();
     void contextMenusOfTheRangesTab();

@@ -79,7 +79,7 @@ class TestFileDrop : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init() { QSettings("Norvik", "Kelvane").clear(); }
+    void init() { TestFixtures::clearSettings(); }
     void loadMatricesOnASlotButton();
     void refusedDrags_data();
     void refusedDrags();

@@ -72,7 +72,7 @@ class TestKelvaneUI : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setApplicationName("Kelvane"); }
-    void init() { QSettings("Norvik", "Kelvane").clear(); }
+    void init() { TestFixtures::clearSettings(); }
     void tabsOfAProject();
     void tabSwitching();
     void tabsBuiltWhenFirstShown_data();

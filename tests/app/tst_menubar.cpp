@@ -271,10 +271,12 @@ void TestMenuBar::languageItems_data()
 {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("checked");
-    QTest::newRow("absent") << QVariant() << -1;
+    // Without a stored language the tests' system locale (C) leads to English.
+    QTest::newRow("absent") << QVariant() << 1;
     QTest::newRow("English") << QVariant("en_EN") << 1;
     QTest::newRow("French") << QVariant("fr_FR") << 2;
-    QTest::newRow("no exact match") << QVariant("de") << -1;
+    QTest::newRow("language without country") << QVariant("de") << 0;
+    QTest::newRow("language without texts") << QVariant("it_IT") << 1;
 }
 
 void TestMenuBar::languageItems()
@@ -296,7 +298,7 @@ void TestMenuBar::languageItems()
 
     // Choosing an item, even the active one, announces it and stores it.
     QSignalSpy changed(&menu, &MenuBarUI::languageChanged);
-    const int pick = checked < 0 ? 0 : checked;
+    const int pick = checked;
     items.at(pick)->trigger();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().toString(), items.at(pick)->data().toString());

@@ -62,8 +62,8 @@ void TestResources::languageSwitch()
     QCOMPARE(k.projectTabText(), QString("Project"));
     k.changeLanguage("de");
     QCOMPARE(k.projectTabText(), QString("Projekt"));
-    k.changeLanguage("xx");  // no catalogue: German source texts
-    QCOMPARE(k.projectTabText(), QString("Projekt"));
+    k.changeLanguage("xx");  // no catalogue: English
+    QCOMPARE(k.projectTabText(), QString("Project"));
 }
 
 QTEST_MAIN(TestResources)

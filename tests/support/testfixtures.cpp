@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 
 namespace TestFixtures {
 
@@ -95,6 +96,13 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+void clearSettings()
+{
+    QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
+    settings.clear();
+    settings.setValue(QStringLiteral("language"), QStringLiteral("de_DE"));
 }
 
 bool writeJson(const QString &path, const QJsonObject &object)

@@ -16,6 +16,10 @@ QJsonObject withCounts(QJsonObject matrix, double t, double n);
 // row 5 not an array: more buckets than any heat map shows, and rows that disagree.
 QJsonObject raggedLoadMatrix();
 
+// Empties the settings store of the test, keeping German as the chosen language, as the
+// test runner sets the store up: the tests read the program's texts in German.
+void clearSettings();
+
 // Writes the compact JSON of `object` to `path`; false on failure.
 bool writeJson(const QString &path, const QJsonObject &object);
 // Saves `object` as a new project file through a SaveLoader of its own (answering its save

@@ -65,7 +65,7 @@ class TestViewer3DModels : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QApplication::setApplicationName("Kelvane"); }
-    void init() { QSettings("Norvik", "Kelvane").clear(); }
+    void init() { TestFixtures::clearSettings(); }
 
     void equalDisablesTheTimeBase();
     void controlsFromJson_data();

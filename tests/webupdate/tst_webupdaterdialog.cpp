@@ -148,7 +148,7 @@ private slots:
     void init()
     {
         m_prompt = new ScriptedPrompt;
-        settings().clear();
+        TestFixtures::clearSettings();
         m_updater->setCurrentVersion("V 1.1");
         m_openedFolders.clear();
     }
@@ -198,7 +198,8 @@ private slots:
         QTest::newRow("French without 2") << "fr" << QList<quint32>{1, 3} << 1u;
         QTest::newRow("French, only 3") << "fr" << QList<quint32>{3} << 3u;
         QTest::newRow("English without 2") << "en" << QList<quint32>{3, 1} << 1u;
-        QTest::newRow("other language") << "it" << QList<quint32>{2, 3} << 2u;
+        QTest::newRow("other language: English") << "it" << QList<quint32>{1, 2, 3} << 2u;
+        QTest::newRow("other language without 2") << "it" << QList<quint32>{3, 1} << 1u;
         QTest::newRow("system locale") << "" << QList<quint32>{3} << 3u;
         QTest::newRow("no notes") << "de" << QList<quint32>{} << 0u;
     }
