@@ -1,5 +1,6 @@
 #include "webupdate/filedownload.h"
 
+#include "webupdate/proxypassword.h"
 #include "webupdate/proxysettings.h"
 
 #include <QEventLoop>
@@ -52,7 +53,7 @@ void FileDownload::setTimeout(int milliseconds)
 
 bool FileDownload::start()
 {
-    if (m_reply)
+    if (isRunning())
         return false;
     m_totalSize = 0;
     m_percent = 0;
@@ -62,8 +63,50 @@ bool FileDownload::start()
     m_result = Result::NotStarted;
     if (m_url.isEmpty())
         return false;
-    ProxySettings::load().apply();
+    const ProxySettings settings = ProxySettings::load();
+    if (settings.usesCredentials() && !settings.passwordKnown()) {
+        ProxyPassword *password = ProxyPassword::instance();
+        password->request();
+        m_waitingForPassword = true;
+        m_result = Result::Running;
+        password->whenSettled(this, [this] { onPasswordSettled(); });
+        emit started();
+        return true;
+    }
+    if (!send())
+        return false;
+    emit started();
+    return m_reply && m_reply->isRunning();
+}
 
+void FileDownload::onPasswordSettled()
+{
+    if (!m_waitingForPassword)
+        return;
+    m_waitingForPassword = false;
+    const ProxySettings settings = ProxySettings::load();
+    if (settings.usesCredentials() && !settings.passwordKnown()) {
+        finishUnsent(Result::NetworkError, QStringLiteral("proxy password unknown: the secret store did not answer"));
+        return;
+    }
+    if (!send())
+        finishUnsent(Result::NetworkError, QStringLiteral("the request could not be sent"));
+}
+
+void FileDownload::finishUnsent(Result result, const QString &reason)
+{
+    m_result = result;
+    m_errorText = reason;
+    if (result != Result::Aborted)
+        qWarning() << "Download failed:" << m_url.toString(QUrl::RemoveUserInfo) << m_errorText;
+    if (m_loop)
+        m_loop->quit();
+    emit finished();
+}
+
+bool FileDownload::send()
+{
+    ProxySettings::load().apply();
     m_manager = new QNetworkAccessManager(this);
     QNetworkRequest request(m_url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -75,12 +118,16 @@ bool FileDownload::start()
     connect(m_reply, &QNetworkReply::readyRead, this, &FileDownload::onReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &FileDownload::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &FileDownload::onFinished);
-    emit started();
-    return m_reply && m_reply->isRunning();
+    return m_reply != nullptr;
 }
 
 bool FileDownload::abort()
 {
+    if (m_waitingForPassword) {
+        m_waitingForPassword = false;
+        finishUnsent(Result::Aborted, QStringLiteral("aborted"));
+        return true;
+    }
     if (!m_reply)
         return false;
     if (m_result == Result::Running) {
@@ -93,7 +140,7 @@ bool FileDownload::abort()
 
 bool FileDownload::isRunning() const
 {
-    return m_reply && m_reply->isRunning();
+    return m_waitingForPassword || (m_reply && m_reply->isRunning());
 }
 
 void FileDownload::waitForDone()

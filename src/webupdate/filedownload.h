@@ -51,7 +51,9 @@ public:
     void setTimeout(int milliseconds);
 
     // Applies the stored proxy settings and sends the request. False when the address is
-    // empty or the request could not be started.
+    // empty or the request could not be started. A proxy whose password the secret store
+    // still has to give waits for it in the background (the download runs meanwhile); when
+    // the password stays unknown, nothing is sent and the download fails.
     bool start();
     // Aborts the running request; false when none exists. finished() follows as usual.
     bool abort();
@@ -79,6 +81,11 @@ private slots:
     void onFinished();
 
 private:
+    // Sends the request through the stored proxy settings; false when it could not start.
+    bool send();
+    void onPasswordSettled();
+    // Ends a download that sent no request.
+    void finishUnsent(Result result, const QString &reason);
     void fail(Result result, const QString &reason);
     int httpStatus() const;
     bool statusIsOk() const;
@@ -98,4 +105,5 @@ private:
     QPointer<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
     QEventLoop *m_loop = nullptr;
+    bool m_waitingForPassword = false;
 };

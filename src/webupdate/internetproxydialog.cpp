@@ -4,6 +4,7 @@
 #include "common/utilities.h"
 #include "webupdate/internetproxydialogprivate.h"
 #include "webupdate/proxyconnectiontest.h"
+#include "webupdate/proxypassword.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -123,6 +124,13 @@ void InternetProxyDialogPrivate::build()
     m_passwordEdit = limitedEdit(QStringLiteral("passwordEdit"), m_manualFrame);
     m_passwordEdit->setEchoMode(QLineEdit::Password);
     m_passwordEdit->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
+    // Wide enough for the notes about the keyring whole, in every language.
+    const QFontMetrics passwordMetrics(m_passwordEdit->font());
+    int notesWidth = 0;
+    for (const QString &note : {tr("Wird aus dem Schlüsselbund gelesen…", "Placeholder"),
+                                tr("Schlüsselbund antwortet nicht", "Placeholder")})
+        notesWidth = std::max(notesWidth, passwordMetrics.horizontalAdvance(note));
+    m_passwordEdit->setMinimumWidth(notesWidth + 2 * passwordMetrics.averageCharWidth() + 8);
     const struct
     {
         QString text;
@@ -195,9 +203,35 @@ void InternetProxyDialogPrivate::load()
     m_addressEdit->setText(m_loaded.address());
     m_portSpinBox->setValue(m_loaded.port());
     m_userEdit->setText(m_loaded.user());
-    // The secret store is asked only for a manual proxy with a user name.
-    if (m_loaded.usesCredentials())
-        m_passwordEdit->setText(m_loaded.password());
+    // Whenever a user name is stored, whatever the proxy type: the field shows that a
+    // password is stored. The secret store is asked in the background.
+    connect(m_passwordEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (text != m_shownPassword) {
+            m_passwordEdited = true;
+            m_passwordEdit->setPlaceholderText(QString());
+        }
+    });
+    if (!m_loaded.user().isEmpty()) {
+        ProxyPassword *password = ProxyPassword::instance();
+        connect(password, &ProxyPassword::changed, this, &InternetProxyDialogPrivate::showStoredPassword);
+        password->request();
+        password->whenSettled(this, [this] { showStoredPassword(); });
+        showStoredPassword();
+    }
+}
+
+void InternetProxyDialogPrivate::showStoredPassword()
+{
+    if (m_passwordEdited)
+        return;
+    const ProxyPassword *password = ProxyPassword::instance();
+    QString placeholder;
+    if (!password->isKnown())
+        placeholder = password->isUnanswered() ? tr("Schlüsselbund antwortet nicht", "Placeholder")
+                                               : tr("Wird aus dem Schlüsselbund gelesen…", "Placeholder");
+    m_shownPassword = password->value();
+    m_passwordEdit->setText(m_shownPassword);
+    m_passwordEdit->setPlaceholderText(placeholder);
 }
 
 ProxySettings InternetProxyDialogPrivate::shownSettings() const
@@ -212,7 +246,9 @@ ProxySettings InternetProxyDialogPrivate::shownSettings() const
     settings.setAddress(m_addressEdit->text());
     settings.setPort(quint16(m_portSpinBox->value()));
     settings.setUser(m_userEdit->text());
-    settings.setPassword(m_passwordEdit->text());
+    // An untouched field stands for the stored password, also while it is not known.
+    if (m_passwordEdited)
+        settings.setPassword(m_passwordEdit->text());
     return settings;
 }
 

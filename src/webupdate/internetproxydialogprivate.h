@@ -38,8 +38,12 @@ public:
     QLineEdit *m_testResultEdit = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;
     ProxyConnectionTest *m_test = nullptr;
-    // The settings as loaded, holding the password the secret store gave.
+    // The settings as loaded, without the password.
     ProxySettings m_loaded;
+    // What the password field shows of the stored password, and whether its text was changed
+    // since (only then does the dialog store a new password or test with it).
+    QString m_shownPassword;
+    bool m_passwordEdited = false;
 
 signals:
     void accepted();
@@ -49,6 +53,9 @@ public slots:
     void onTestClicked();
 
 private:
+    // The stored password as far as it is known: the secret (masked), or while the secret
+    // store is asked, or once it did not answer, a note in the empty field.
+    void showStoredPassword();
     void onTestFinished(bool success);
     void setDataEnabled(bool enabled);
     void showTestResult(const QString &text, const QString &colour);

@@ -1,5 +1,6 @@
 #include "webupdate/proxyconnectiontest.h"
 
+#include "webupdate/proxypassword.h"
 #include "webupdate/proxysettings.h"
 #include "webupdate/updateserver.h"
 
@@ -27,10 +28,33 @@ ProxyConnectionTest::~ProxyConnectionTest()
     }
 }
 
-bool ProxyConnectionTest::start(ProxySettings &settings)
+bool ProxyConnectionTest::start(const ProxySettings &settings)
 {
-    if (m_reply)
+    if (isRunning())
         return false;
+    if (settings.usesCredentials() && !settings.passwordKnown()) {
+        ProxyPassword *password = ProxyPassword::instance();
+        password->request();
+        m_waitingForPassword = true;
+        password->whenSettled(this, [this, settings] {
+            if (!m_waitingForPassword)
+                return;
+            m_waitingForPassword = false;
+            if (settings.passwordKnown()) {
+                send(settings);
+            } else {
+                qWarning() << "Proxy connection test not sent: the proxy password is unknown";
+                finish(false);
+            }
+        });
+        return true;
+    }
+    send(settings);
+    return true;
+}
+
+void ProxyConnectionTest::send(const ProxySettings &settings)
+{
     m_manager = new QNetworkAccessManager(this);
     m_manager->setProxy(settings.proxyFor(m_url));
     QNetworkRequest request(m_url);
@@ -45,17 +69,17 @@ bool ProxyConnectionTest::start(ProxySettings &settings)
         finish(success);
     });
     m_timer->start(m_timeLimit);
-    return true;
 }
 
 void ProxyConnectionTest::cancel()
 {
-    if (m_reply)
+    if (isRunning())
         finish(false);
 }
 
 void ProxyConnectionTest::finish(bool success)
 {
+    m_waitingForPassword = false;
     m_timer->stop();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;

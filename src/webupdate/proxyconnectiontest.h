@@ -26,16 +26,19 @@ public:
     QUrl url() const { return m_url; }
     void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
 
-    // Starts a test; false while one runs.
-    bool start(ProxySettings &settings);
+    // Starts a test; false while one runs. It uses the password a download would: one set
+    // in `settings`, else the stored one, waiting for the secret store in the background as
+    // a download does; one that stays unknown fails the test without sending anything.
+    bool start(const ProxySettings &settings);
     // Ends a running test as failed.
     void cancel();
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_reply != nullptr || m_waitingForPassword; }
 
 signals:
     void finished(bool success);
 
 private:
+    void send(const ProxySettings &settings);
     void finish(bool success);
 
     QUrl m_url;
@@ -43,4 +46,5 @@ private:
     QPointer<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
     QTimer *m_timer = nullptr;
+    bool m_waitingForPassword = false;
 };

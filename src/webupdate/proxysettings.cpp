@@ -1,5 +1,6 @@
 #include "webupdate/proxysettings.h"
 
+#include "webupdate/proxypassword.h"
 #include "webupdate/secretstore.h"
 
 #include <QNetworkProxyFactory>
@@ -12,23 +13,6 @@ const QString kTypeKey = QStringLiteral("InternetProxy/Type");
 const QString kAddressKey = QStringLiteral("InternetProxy/Address");
 const QString kPortKey = QStringLiteral("InternetProxy/Port");
 const QString kUserKey = QStringLiteral("InternetProxy/User");
-// The secret's name in the secret store, and the settings key an older version kept the
-// Base64 form of the password under.
-const QString kPasswordKey = QStringLiteral("InternetProxy/Password");
-
-// The password as far as this process knows it, so the secret store is asked once.
-struct RememberedPassword
-{
-    bool known = false;
-    bool sessionOnly = false;  // the secret store did not take it
-    QString password;
-};
-
-RememberedPassword &remembered()
-{
-    static RememberedPassword value;
-    return value;
-}
 
 QSettings openSettings()
 {
@@ -82,36 +66,22 @@ bool ProxySettings::usesCredentials() const
     return m_type == Type::ManualProxy && !m_user.isEmpty();
 }
 
-QString ProxySettings::password()
+QString ProxySettings::password() const
 {
-    if (m_passwordKnown || !usesCredentials())
-        return m_password;
-    m_passwordKnown = true;
-    RememberedPassword &memory = remembered();
-    if (memory.known) {
-        m_password = memory.password;
-        return m_password;
-    }
-    QString secret;
-    const SecretStore::Status status = SecretStore::read(kPasswordKey, &secret);
-    if (status == SecretStore::Status::Ok) {
-        m_password = secret;
-    } else {
-        // Nothing in the secret store (or none answered): an older version's value.
-        m_password = fromBase64(openSettings().value(kPasswordKey));
-    }
-    memory.known = true;
-    memory.sessionOnly = false;
-    memory.password = m_password;
-    return m_password;
+    if (!usesCredentials())
+        return QString();
+    return m_passwordSet ? m_password : ProxyPassword::instance()->value();
+}
+
+bool ProxySettings::passwordKnown() const
+{
+    return m_passwordSet || ProxyPassword::instance()->isKnown();
 }
 
 void ProxySettings::setPassword(const QString &password)
 {
-    if (m_passwordKnown ? password != m_password : !password.isEmpty())
-        m_passwordChanged = true;
     m_password = password;
-    m_passwordKnown = true;
+    m_passwordSet = true;
 }
 
 ProxySettings::PasswordStorage ProxySettings::store()
@@ -122,40 +92,41 @@ ProxySettings::PasswordStorage ProxySettings::store()
     settings.setValue(kPortKey, uint(m_port));
     settings.setValue(kUserKey, QString::fromLatin1(m_user.toUtf8().toBase64()));
 
-    RememberedPassword &memory = remembered();
-    const bool olderValue = settings.contains(kPasswordKey);
-    if (olderValue && m_password.isEmpty() && !m_passwordChanged) {
-        // Move a password an older version left in the settings into the secret store.
-        m_password = fromBase64(settings.value(kPasswordKey));
-        m_passwordKnown = true;
-    }
-    if (!m_passwordKnown || (!m_passwordChanged && !olderValue && !memory.sessionOnly))
+    ProxyPassword *known = ProxyPassword::instance();
+    const QString key = ProxyPassword::key();
+    QString secret;
+    if (m_passwordSet)
+        secret = m_password;
+    else if (settings.contains(key))
+        secret = fromBase64(settings.value(key)); // an older version's value moves into the secret store
+    else if (known->isSessionOnly())
+        secret = known->value(); // the secret store may take it now
+    else
         return PasswordStorage::Unchanged;
 
-    const SecretStore::Status status = m_password.isEmpty() ? SecretStore::remove(kPasswordKey)
-                                                            : SecretStore::write(kPasswordKey, m_password);
-    memory.known = true;
-    memory.password = m_password;
-    m_passwordChanged = false;
-    if (status == SecretStore::Status::Ok || m_password.isEmpty()) {
+    const SecretStore::Status status =
+        secret.isEmpty() ? SecretStore::remove(key) : SecretStore::write(key, secret);
+    const bool stored = status == SecretStore::Status::Ok;
+    known->remember(secret, !stored && !secret.isEmpty());
+    m_passwordSet = false;
+    if (stored || secret.isEmpty()) {
         // The older value goes only once the secret store holds the password (an emptied
         // password leaves nothing to lose).
-        settings.remove(kPasswordKey);
-        memory.sessionOnly = false;
-        return status == SecretStore::Status::Ok ? PasswordStorage::SecretStore : PasswordStorage::Unchanged;
+        settings.remove(key);
+        return stored ? PasswordStorage::SecretStore : PasswordStorage::Unchanged;
     }
-    memory.sessionOnly = true;
     qWarning() << "Proxy password kept for this session only";
     return PasswordStorage::SessionOnly;
 }
 
-QNetworkProxy ProxySettings::manualProxy()
+QNetworkProxy ProxySettings::manualProxy() const
 {
-    const QString secret = usesCredentials() ? password() : QString();
-    return QNetworkProxy(QNetworkProxy::HttpProxy, m_address, m_port, m_user, secret);
+    if (usesCredentials() && passwordKnown())
+        return QNetworkProxy(QNetworkProxy::HttpProxy, m_address, m_port, m_user, password());
+    return QNetworkProxy(QNetworkProxy::HttpProxy, m_address, m_port);
 }
 
-void ProxySettings::apply()
+void ProxySettings::apply() const
 {
     switch (m_type) {
     case Type::NoProxy:
@@ -172,7 +143,7 @@ void ProxySettings::apply()
     }
 }
 
-QNetworkProxy ProxySettings::proxyFor(const QUrl &url)
+QNetworkProxy ProxySettings::proxyFor(const QUrl &url) const
 {
     switch (m_type) {
     case Type::SystemProxy: {
@@ -189,5 +160,5 @@ QNetworkProxy ProxySettings::proxyFor(const QUrl &url)
 
 void ProxySettings::forgetRememberedPassword()
 {
-    remembered() = RememberedPassword();
+    ProxyPassword::instance()->forget();
 }

@@ -6,8 +6,8 @@
 // How the program reaches the update server: directly, through the system's proxy
 // configuration or through a manually entered HTTP proxy with optional credentials. The
 // settings live in the settings store; the password lives only in the secret store (or,
-// where none answers, in memory for this session). The secret store is read only when a
-// manual proxy with a user name is used.
+// where none answers, in memory for this session), and this process knows it through
+// ProxyPassword. A password is used only by a manual proxy with a user name.
 class ProxySettings
 {
 public:
@@ -24,19 +24,23 @@ public:
 
     // The stored settings, without the password.
     static ProxySettings load();
-    // The password for the stored user, read when first needed: this session's password,
-    // else the secret store, else an older settings value. Empty without a user name.
-    QString password();
-    bool hasPassword() const { return m_passwordKnown; }
+    // The password a connection uses: the one set here, else the stored one as far as this
+    // process knows it. Empty without a user name, and while the stored one is unknown.
+    QString password() const;
+    // A password is at hand: set here, or the stored one is known. False while the secret
+    // store has not answered; an unknown password is never taken for an empty one.
+    bool passwordKnown() const;
+    // A new password, which store() writes.
     void setPassword(const QString &password);
 
-    // Writes the settings and the password. Nothing is written in clear.
+    // Writes the settings, and the password when one was set (or one is still to be moved
+    // into the secret store). Nothing is written in clear.
     PasswordStorage store();
     // Makes these settings the application-wide proxy. A manual proxy with a user name
-    // reads the password first.
-    void apply();
+    // whose password is not known goes without credentials.
+    void apply() const;
     // The proxy these settings stand for (for System: the system's proxy for `url`).
-    QNetworkProxy proxyFor(const QUrl &url);
+    QNetworkProxy proxyFor(const QUrl &url) const;
 
     Type type() const { return m_type; }
     void setType(Type type) { m_type = type; }
@@ -52,17 +56,16 @@ public:
     static QString typeText(Type type);
     static Type typeFromText(const QString &text);
 
-    // Forgets the password kept in memory (this session's and the one read last).
+    // Forgets the password this process knows (for tests).
     static void forgetRememberedPassword();
 
 private:
-    QNetworkProxy manualProxy();
+    QNetworkProxy manualProxy() const;
 
     Type m_type = Type::NoProxy;
     QString m_address;
     quint16 m_port = 0;
     QString m_user;
     QString m_password;
-    bool m_passwordKnown = false;
-    bool m_passwordChanged = false;
+    bool m_passwordSet = false;
 };

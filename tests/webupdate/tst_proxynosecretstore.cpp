@@ -1,6 +1,8 @@
 #include "logcapture.h"
 #include "scriptedprompt.h"
+#include "webupdate/filedownload.h"
 #include "webupdate/internetproxydialog.h"
+#include "webupdate/proxypassword.h"
 #include "webupdate/proxysettings.h"
 #include "webupdate/secretstore.h"
 #include "webupdatetestsupport.h"
@@ -18,11 +20,6 @@ using namespace WebUpdateTestSupport;
 namespace {
 
 const QString kPasswordKey = QStringLiteral("InternetProxy/Password");
-
-void clickOk(InternetProxyDialog &dialog)
-{
-    child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-}
 
 } // namespace
 
@@ -56,7 +53,7 @@ private slots:
             child<QLineEdit>(&dialog, "userEdit")->setText("anna");
             child<QLineEdit>(&dialog, "passwordEdit")->setText("session-secret");
             LogCapture log;
-            clickOk(dialog);
+            clickOk(&dialog);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QVERIFY(log.contains("Proxy password kept for this session only"));
             QVERIFY(!log.contains("session-secret"));
@@ -90,24 +87,56 @@ private slots:
         ScriptedPrompt prompt;
         LogCapture log;
         InternetProxyDialog dialog;
-        QCOMPARE(child<QLineEdit>(&dialog, "passwordEdit")->text(), QString("older"));
-        clickOk(dialog);
+        QTRY_COMPARE(child<QLineEdit>(&dialog, "passwordEdit")->text(), QString("older"));
+        clickOk(&dialog);
         QCOMPARE(prompt.messages.size(), 1);
         // Not removed, since no secret store took it.
         QVERIFY(settings().contains(kPasswordKey));
     }
 
-    void noStoreAccessWithoutManualUser()
+    // Downloads ask the secret store only for a manual proxy with a user name; the dialog
+    // asks whenever a user name is stored, and OK without a change writes nothing.
+    void storeAskedWhenNeeded()
     {
         settings().setValue("InternetProxy/Type", "SystemProxy");
         settings().setValue("InternetProxy/User", QString::fromLatin1(QByteArray("anna").toBase64()));
         LogCapture log;
         ScriptedPrompt prompt;
-        InternetProxyDialog dialog;
         ProxySettings::load().apply();
-        clickOk(dialog);
         QVERIFY(!log.contains("Secret store"));
+        InternetProxyDialog dialog;
+        QLineEdit *password = child<QLineEdit>(&dialog, "passwordEdit");
+        QTRY_COMPARE(password->placeholderText(), QString("Schlüsselbund antwortet nicht"));
+        QVERIFY(password->text().isEmpty());
+        const int asked = log.count("Secret store failed");
+        clickOk(&dialog);
+        QCOMPARE(log.count("Secret store failed"), asked);
         QVERIFY(prompt.messages.isEmpty());
+    }
+
+    // A store that gives no answer leaves the password unknown, not empty: a download sends
+    // nothing, and the next one asks the store again.
+    void unansweredPasswordIsUnknown()
+    {
+        QSettings stored = settings();
+        stored.setValue("InternetProxy/Type", "ManualProxy");
+        stored.setValue("InternetProxy/Address", "127.0.0.1");
+        stored.setValue("InternetProxy/Port", 9);
+        stored.setValue("InternetProxy/User", QString::fromLatin1(QByteArray("anna").toBase64()));
+        stored.sync();
+        LogCapture log;
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QByteArray buffer;
+            FileDownload download;
+            download.setUrl(QUrl("https://update.kelvane.test/latest.dat"));
+            download.setTargetBuffer(&buffer);
+            QVERIFY(download.start());
+            download.waitForDone();
+            QVERIFY(!download.succeeded());
+            QVERIFY2(download.errorText().contains("proxy password unknown"), qPrintable(download.errorText()));
+            QCOMPARE(log.count("Secret store failed"), attempt);
+        }
+        QVERIFY(!ProxyPassword::instance()->isKnown());
     }
 };
 

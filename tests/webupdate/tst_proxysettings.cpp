@@ -5,6 +5,7 @@
 #include "scriptedprompt.h"
 #include "webupdate/filedownload.h"
 #include "webupdate/internetproxydialog.h"
+#include "webupdate/proxypassword.h"
 #include "webupdate/proxysettings.h"
 #include "webupdate/secretstore.h"
 
@@ -43,11 +44,6 @@ void enterManual(InternetProxyDialog &dialog, const QString &address, int port, 
     child<QLineEdit>(&dialog, "passwordEdit")->setText(password);
 }
 
-void clickOk(InternetProxyDialog &dialog)
-{
-    child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
-}
-
 } // namespace
 
 class TestProxySettings : public QObject
@@ -67,18 +63,14 @@ class TestProxySettings : public QObject
     {
         InternetProxyDialog dialog;
         enterManual(dialog, "127.0.0.1", m_server.proxyPort(), kUser, password);
-        clickOk(dialog);
+        clickOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(QDir(m_root.path()).mkpath("data"));
-        QFile latest(m_root.filePath("data/latest.dat"));
-        QVERIFY(latest.open(QIODevice::WriteOnly));
-        latest.write("an index");
-        latest.close();
+        QVERIFY(UpdateFixtures::writePlainIndex(m_root.path()));
         QVERIFY(m_server.start(m_root.path(), kUser, kPassword));
     }
 
@@ -132,13 +124,14 @@ private slots:
         QVERIFY(child<QWidget>(&dialog, "manualFrame")->isEnabled());
         QCOMPARE(child<QLineEdit>(&dialog, "userEdit")->text(), kUser);
         QLineEdit *password = child<QLineEdit>(&dialog, "passwordEdit");
-        QCOMPARE(password->text(), kPassword);
+        // Read in the background.
+        QTRY_COMPARE(password->text(), kPassword);
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         QCOMPARE(child<QSpinBox>(&dialog, "portSpinBox")->value(), int(m_server.proxyPort()));
 
         // An emptied password leaves nothing in the secret store.
         password->clear();
-        clickOk(dialog);
+        clickOk(&dialog);
         QCOMPARE(storedSecret(), QString("<none>"));
     }
 
@@ -153,9 +146,9 @@ private slots:
         stored.sync();
 
         InternetProxyDialog dialog;
-        QCOMPARE(child<QLineEdit>(&dialog, "passwordEdit")->text(), QString("older-secret"));
+        QTRY_COMPARE(child<QLineEdit>(&dialog, "passwordEdit")->text(), QString("older-secret"));
         QCOMPARE(storedSecret(), QString("<none>"));
-        clickOk(dialog);
+        clickOk(&dialog);
         QCOMPARE(storedSecret(), QString("older-secret"));
         QVERIFY(!settings().contains(kPasswordKey));
         QVERIFY(!settingsFileBytes().contains(QByteArray("older-secret").toBase64()));
@@ -168,7 +161,7 @@ private slots:
         stored.sync();
         InternetProxyDialog dialog;
         QVERIFY(child<QRadioButton>(&dialog, "noProxyRadio")->isChecked());
-        clickOk(dialog);
+        clickOk(&dialog);
         QCOMPARE(storedSecret(), QString("left-over"));
         QVERIFY(!settings().contains(kPasswordKey));
     }
@@ -212,7 +205,9 @@ private slots:
         QCOMPARE(seen.at(1), tunnel + "Basic " + credentials);
     }
 
-    void noSecretReadWithoutManualUser_data()
+    // A download reads the secret only for a manual proxy with a user name; the dialog shows
+    // the stored password whenever a user name is stored.
+    void secretReadWhenNeeded_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("user");
@@ -220,7 +215,7 @@ private slots:
         QTest::newRow("system") << "SystemProxy" << kUser;
         QTest::newRow("manual without user") << "ManualProxy" << "";
     }
-    void noSecretReadWithoutManualUser()
+    void secretReadWhenNeeded()
     {
         QFETCH(QString, type);
         QFETCH(QString, user);
@@ -229,15 +224,68 @@ private slots:
         stored.setValue("InternetProxy/Type", type);
         stored.setValue("InternetProxy/User", QString::fromLatin1(user.toUtf8().toBase64()));
         stored.sync();
-        InternetProxyDialog dialog;
-        QVERIFY(child<QLineEdit>(&dialog, "passwordEdit")->text().isEmpty());
-        ProxySettings loaded = ProxySettings::load();
-        loaded.apply();
-        QVERIFY(!loaded.hasPassword());
+        ProxySettings::load().apply();
+        QVERIFY(!ProxyPassword::instance()->isReading());
+        QVERIFY(!ProxyPassword::instance()->isKnown());
         QVERIFY(QNetworkProxy::applicationProxy().password().isEmpty());
+
+        InternetProxyDialog dialog;
+        QLineEdit *password = child<QLineEdit>(&dialog, "passwordEdit");
+        if (user.isEmpty()) {
+            QVERIFY(!ProxyPassword::instance()->isReading());
+            QVERIFY(password->text().isEmpty());
+        } else {
+            QTRY_COMPARE(password->text(), kPassword);
+        }
         // OK without a change keeps the secret.
-        clickOk(dialog);
+        clickOk(&dialog);
         QCOMPARE(storedSecret(), kPassword);
+    }
+
+    // A stored manual proxy switched to another type and back: the dialog still shows the
+    // stored password, and the connection test uses it, as a download does.
+    void switchedAwayAndBack_data()
+    {
+        QTest::addColumn<QString>("away");
+        QTest::addColumn<bool>("newSession");
+        QTest::newRow("no proxy, same session") << "noProxyRadio" << false;
+        QTest::newRow("no proxy, next session") << "noProxyRadio" << true;
+        QTest::newRow("system, next session") << "systemProxyRadio" << true;
+    }
+    void switchedAwayAndBack()
+    {
+        QFETCH(QString, away);
+        QFETCH(bool, newSession);
+        LogCapture log;
+        storeManualProxy(kPassword);
+        {
+            InternetProxyDialog dialog;
+            QTRY_COMPARE(child<QLineEdit>(&dialog, "passwordEdit")->text(), kPassword);
+            child<QRadioButton>(&dialog, away.toLatin1().constData())->setChecked(true);
+            clickOk(&dialog);
+        }
+        QCOMPARE(settings().value("InternetProxy/Type").toString(),
+                 away == "noProxyRadio" ? QString("NoProxy") : QString("SystemProxy"));
+        if (newSession)
+            ProxySettings::forgetRememberedPassword();
+
+        InternetProxyDialog dialog;
+        dialog.setTestUrl(latestUrl());
+        QLineEdit *password = child<QLineEdit>(&dialog, "passwordEdit");
+        QTRY_COMPARE(password->text(), kPassword);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        child<QRadioButton>(&dialog, "manualProxyRadio")->setChecked(true);
+        child<QPushButton>(&dialog, "testButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isTestRunning(), 20000);
+        QCOMPARE(child<QLineEdit>(&dialog, "testResultEdit")->text(), QString("Verbindung erfolgreich"));
+        const QString credentials = QString::fromLatin1((kUser + ":" + kPassword).toLatin1().toBase64());
+        QVERIFY2(m_server.proxyLog().contains(QString("CONNECT update.kelvane.test:%1 Basic %2")
+                                                  .arg(latestUrl().port())
+                                                  .arg(credentials)),
+                 qPrintable(m_server.proxyLog().join(" | ")));
+        clickOk(&dialog);
+        QCOMPARE(storedSecret(), kPassword);
+        QCOMPARE(settings().value("InternetProxy/Type").toString(), QString("ManualProxy"));
     }
 
     void fieldsFollowTheChoice()
@@ -261,7 +309,7 @@ private slots:
         QVERIFY(!frame->isEnabled());
         QCOMPARE(child<QLineEdit>(&dialog, "addressEdit")->text(), QString("proxy.example"));
         QCOMPARE(child<QLineEdit>(&dialog, "addressEdit")->maxLength(), 100);
-        clickOk(dialog);
+        clickOk(&dialog);
         QCOMPARE(settings().value("InternetProxy/Type").toString(), QString("SystemProxy"));
         QCOMPARE(settings().value("InternetProxy/Address").toString(), QString("proxy.example"));
         QCOMPARE(settings().value("InternetProxy/Port").toUInt(), 8080u);

@@ -141,6 +141,13 @@ bool compose(const QString &root, const QString &folder, const QString &version,
     return runSetupPackageMode(config.fileName()) == 0;
 }
 
+bool writePlainIndex(const QString &root)
+{
+    QFile latest(QDir(root).filePath(QStringLiteral("data/latest.dat")));
+    return QDir(root).mkpath(QStringLiteral("data")) && latest.open(QIODevice::WriteOnly)
+           && latest.write("an index") == 8;
+}
+
 bool composeUnannounced(const QString &root, const QString &folder, const QString &announcedFolder,
                         const QString &version, const QByteArray &setup, const QString &setupName)
 {

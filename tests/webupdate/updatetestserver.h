@@ -53,6 +53,9 @@ QString packageName(const QString &setupName);
 bool compose(const QString &root, const QString &folder, const QString &version, const QByteArray &setup,
              const QString &setupName, const QMap<int, QString> &notes = {});
 
+// `root`/data/latest.dat holding the bytes "an index", for tests that only fetch a file.
+bool writePlainIndex(const QString &root);
+
 // A package sound in itself that is not the one `announcedFolder`'s "latest.dat" announces:
 // made at `version` from `setup` named `setupName`, it is served in `folder` under the
 // package name that index gives, beside that index with the package's true length (so that

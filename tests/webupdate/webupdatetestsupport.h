@@ -3,7 +3,9 @@
 // Helpers of the update and proxy tests: the program's settings store and the widgets of a
 // dialog by their object names.
 
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QWidget>
 
@@ -28,6 +30,12 @@ template <typename T> T *child(QWidget *parent, const char *name)
     if (!widget)
         qFatal("missing widget %s", name);
     return widget;
+}
+
+// Clicks OK in the button box of a dialog (object name "buttonBox").
+inline void clickOk(QWidget *dialog)
+{
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 } // namespace WebUpdateTestSupport

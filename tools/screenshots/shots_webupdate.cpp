@@ -1,11 +1,12 @@
 // The update dialog in its states (search failed, newer version with release notes, setup
 // file saved, download failed, a package other than the announced one) and the proxy dialog
-// after a connection test, each at its smallest and at a large size. A stand-in update
-// server on loopback serves the packages.
+// after a connection test and with a keyring that does not answer, each at its smallest and
+// at a large size. A stand-in update server on loopback serves the packages.
 #include "shots.h"
 
 #include "updatetestserver.h"
 #include "webupdate/internetproxydialog.h"
+#include "webupdate/proxypassword.h"
 #include "webupdate/webupdater.h"
 #include "webupdate/webupdaterdialog.h"
 
@@ -144,6 +145,21 @@ bool shootWebUpdate(const ShotContext &c)
         dialog.findChild<QPushButton *>(QStringLiteral("testButton"))->click();
         ok = QTest::qWaitFor([&] { return !dialog.isTestRunning(); }, 20000) && ok;
         ok = grabSizes(&dialog, c, QStringLiteral("proxy")) && ok;
+    }
+    {
+        // A stored user whose password no keyring gives (the screenshots run without one).
+        QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
+        settings.setValue(QStringLiteral("InternetProxy/Type"), QStringLiteral("ManualProxy"));
+        settings.setValue(QStringLiteral("InternetProxy/Address"), QStringLiteral("proxy.norvik.example"));
+        settings.setValue(QStringLiteral("InternetProxy/Port"), 3128);
+        settings.setValue(QStringLiteral("InternetProxy/User"), QString::fromLatin1(kProxyUser.toUtf8().toBase64()));
+        settings.sync();
+        ProxyPassword::instance()->forget();
+        InternetProxyDialog dialog;
+        dialog.show();
+        ok = QTest::qWaitFor([] { return ProxyPassword::instance()->isUnanswered(); }, 20000) && ok;
+        ok = grabSizes(&dialog, c, QStringLiteral("proxy-keyring-unanswered")) && ok;
+        settings.remove(QStringLiteral("InternetProxy"));
     }
     return ok;
 }

@@ -476,6 +476,16 @@
             <comment>Label</comment>
             <translation>Verbindung fehlgeschlagen</translation>
         </message>
+        <message>
+            <source>Schlüsselbund antwortet nicht</source>
+            <comment>Placeholder</comment>
+            <translation>Schlüsselbund antwortet nicht</translation>
+        </message>
+        <message>
+            <source>Wird aus dem Schlüsselbund gelesen…</source>
+            <comment>Placeholder</comment>
+            <translation>Wird aus dem Schlüsselbund gelesen…</translation>
+        </message>
     </context>
     <context>
         <name>Kelvane</name>

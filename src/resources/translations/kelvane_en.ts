@@ -476,6 +476,16 @@
             <comment>Label</comment>
             <translation>Connection failed</translation>
         </message>
+        <message>
+            <source>Schlüsselbund antwortet nicht</source>
+            <comment>Placeholder</comment>
+            <translation>The keyring does not answer</translation>
+        </message>
+        <message>
+            <source>Wird aus dem Schlüsselbund gelesen…</source>
+            <comment>Placeholder</comment>
+            <translation>Reading from the keyring…</translation>
+        </message>
     </context>
     <context>
         <name>Kelvane</name>

@@ -476,6 +476,16 @@
             <comment>Label</comment>
             <translation>Échec de la connexion</translation>
         </message>
+        <message>
+            <source>Schlüsselbund antwortet nicht</source>
+            <comment>Placeholder</comment>
+            <translation>Le trousseau ne répond pas</translation>
+        </message>
+        <message>
+            <source>Wird aus dem Schlüsselbund gelesen…</source>
+            <comment>Placeholder</comment>
+            <translation>Lecture dans le trousseau…</translation>
+        </message>
     </context>
     <context>
         <name>Kelvane</name>
