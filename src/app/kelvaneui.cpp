@@ -176,7 +176,8 @@ QWidget *KelvaneUI::createProjectPage()
 QWidget *KelvaneUI::createViewerPage()
 {
     return new DeferredPage([model = QPointer<LoadMatrixViewer>(m_controller->loadMatrixViewer())]() -> QWidget * {
-        return model ? new LoadMatrixViewerUI(model) : emptyPage();
+        return model ? new LoadMatrixViewerUI(model, nullptr, LoadMatrixViewerUI::GraphStart::AfterFirstPaint)
+                     : emptyPage();
     });
 }
 

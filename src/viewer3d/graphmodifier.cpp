@@ -43,6 +43,8 @@ GraphModifier::GraphModifier(LoadMatrixViewerControls *controls, size_t loadMatr
     , m_controls(controls)
     , m_loadMatrices(loadMatrixCount)
     , m_maxima(loadMatrixCount, 0.0)
+    , m_revisions(loadMatrixCount, 0)
+    , m_resampled(loadMatrixCount)
     , m_torqueUnit(QStringLiteral("Nm"))
     , m_speedUnit(kSpeedUnit)
     , m_timeUnit(QStringLiteral("s"))
@@ -56,6 +58,7 @@ void GraphModifier::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatr
     if (loadMatrixIndex >= m_loadMatrices.size())
         return;
     m_loadMatrices[loadMatrixIndex] = loadMatrix;
+    m_revisions[loadMatrixIndex] = m_nextRevision++;
     if (!loadMatrix)
         return;
     m_maxima[loadMatrixIndex] = loadMatrix->maxCellSeconds();
@@ -136,16 +139,50 @@ void GraphModifier::syncTimeBase()
     m_timeUnit = timeBaseUnit(index, m_timeUnit);
 }
 
+quint64 GraphModifier::revisionOf(const QSharedPointer<LoadMatrixJson> &loadMatrix) const
+{
+    for (size_t i = 0; i < m_loadMatrices.size(); ++i) {
+        if (m_loadMatrices[i] == loadMatrix)
+            return m_revisions[i];
+    }
+    return 0;
+}
+
+const GraphModifier::Resampled &GraphModifier::resampled(size_t loadMatrixIndex)
+{
+    const QSharedPointer<LoadMatrixJson> lm = m_loadMatrices[loadMatrixIndex];
+    Rescaler rescaler(loadMatrices());
+    // The matrices whose buckets make the common grid now (whichever matrix the resampling
+    // takes instead has the same buckets).
+    const QSharedPointer<LoadMatrixJson> torqueGrid = rescaler.getTorqueReference();
+    const QSharedPointer<LoadMatrixJson> speedGrid = rescaler.getSpeedReference();
+    Resampled &kept = m_resampled[loadMatrixIndex];
+    if (kept.valid && torqueGrid && speedGrid && kept.revision == m_revisions[loadMatrixIndex]
+        && kept.torqueGrid == torqueGrid && kept.speedGrid == speedGrid
+        && kept.torqueRevision == revisionOf(torqueGrid) && kept.speedRevision == revisionOf(speedGrid))
+        return kept;
+    kept.cells = rescaler.rescale(lm);
+    kept.torqueReference = rescaler.getTorqueReference();
+    kept.speedReference = rescaler.getSpeedReference();
+    kept.revision = m_revisions[loadMatrixIndex];
+    kept.torqueGrid = torqueGrid;
+    kept.speedGrid = speedGrid;
+    kept.torqueRevision = revisionOf(torqueGrid);
+    kept.speedRevision = revisionOf(speedGrid);
+    kept.valid = true;
+    return kept;
+}
+
 SeriesFill GraphModifier::fillSeries(size_t loadMatrixIndex)
 {
     SeriesFill fill;
     const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
     if (!lm)
         return fill;
-    Rescaler rescaler(loadMatrices());
-    const RescaledMatrix result = rescaler.rescale(lm);
-    QStringList rowLabels = rescaler.getSpeedReference()->speedLabels();
-    QStringList columnLabels = rescaler.getTorqueReference()->torqueLabels();
+    const Resampled &grid = resampled(loadMatrixIndex);
+    const RescaledMatrix &result = grid.cells;
+    QStringList rowLabels = grid.speedReference->speedLabels();
+    QStringList columnLabels = grid.torqueReference->torqueLabels();
 
     const bool equal = normalised();
     const double share = shareFactor(lm->totalSeconds(), equal);
@@ -175,7 +212,68 @@ SeriesFill GraphModifier::fillSeries(size_t loadMatrixIndex)
     columnLabels.resize(qsizetype(columns));
     fill.rowLabels = rowLabels;
     fill.columnLabels = columnLabels;
+    const int factor = coarseningFor(rows, columns);
+    if (factor > 1) {
+        coarsen(fill, factor);
+        // The axis reaches the tallest bar drawn: the merged buckets' sum.
+        float tallest = 0.0f;
+        for (const std::vector<float> &row : fill.values) {
+            for (float v : row)
+                tallest = std::max(tallest, v);
+        }
+        m_maxima[loadMatrixIndex] = double(tallest) * divisor * share;
+    }
     return fill;
+}
+
+int GraphModifier::coarseningFor(size_t rows, size_t columns)
+{
+    int factor = 1;
+    while (((rows + size_t(factor) - 1) / size_t(factor)) * ((columns + size_t(factor) - 1) / size_t(factor))
+           > maxBarsPerSeries)
+        ++factor;
+    return factor;
+}
+
+namespace {
+
+// The labels of `factor` neighbouring buckets as one: the mean of their values, in the
+// format of the bucket labels; the first label where one is not a number.
+QStringList mergedLabels(const QStringList &labels, int factor)
+{
+    const QLocale locale = numberLocale();
+    QStringList merged;
+    for (qsizetype first = 0; first < labels.size(); first += factor) {
+        const qsizetype last = std::min(labels.size(), first + factor);
+        double sum = 0.0;
+        bool numbers = true;
+        for (qsizetype i = first; i < last && numbers; ++i)
+            sum += locale.toDouble(labels[i], &numbers);
+        merged.append(numbers ? locale.toString(sum / double(last - first), 'f', 1) : labels[first]);
+    }
+    return merged;
+}
+
+} // namespace
+
+void GraphModifier::coarsen(SeriesFill &fill, int factor)
+{
+    if (factor <= 1)
+        return;
+    const size_t f = size_t(factor);
+    const size_t rows = fill.values.size();
+    const size_t columns = rows ? fill.values.front().size() : 0;
+    std::vector<std::vector<float>> merged((rows + f - 1) / f, std::vector<float>((columns + f - 1) / f, 0.0f));
+    for (size_t k = 0; k < rows; ++k) {
+        std::vector<float> &target = merged[k / f];
+        const std::vector<float> &source = fill.values[k];
+        for (size_t j = 0; j < columns; ++j)
+            target[j / f] += source[j];
+    }
+    fill.values = std::move(merged);
+    fill.rowLabels = mergedLabels(fill.rowLabels, factor);
+    fill.columnLabels = mergedLabels(fill.columnLabels, factor);
+    fill.coarsening = factor;
 }
 
 ValueAxisRange GraphModifier::valueRange() const

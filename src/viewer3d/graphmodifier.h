@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loadmatrix/rescaler.h"
 #include "loadmatrix/timebase.h"
 
 #include <QJsonObject>
@@ -21,6 +22,9 @@ struct SeriesFill
     std::vector<std::vector<float>> values;
     QStringList rowLabels;     // speed, one per row of `values`
     QStringList columnLabels;  // torque, one per item of a row
+    // Buckets of the common grid per bar along each floor axis: 1, or more for a grid too
+    // fine to draw bar by bar.
+    int coarsening = 1;
 };
 
 // One value of the selected bar, for the text below the graph.
@@ -63,6 +67,13 @@ public:
     // The series of slot i on the common grid of all slots; updates the slot's maximum.
     SeriesFill fillSeries(size_t loadMatrixIndex);
     ValueAxisRange valueRange() const;
+    // The most bars one series draws; a finer grid is drawn with neighbouring buckets
+    // merged, as many along each axis as it takes.
+    static constexpr size_t maxBarsPerSeries = 1024;
+    static int coarseningFor(size_t rows, size_t columns);
+    // Merges `factor` × `factor` neighbouring buckets into one bar: their times added, the
+    // mean of their label values as its label.
+    static void coarsen(SeriesFill &fill, int factor);
 
     QString valueAxisTitle() const;
     QString rowAxisTitle() const;
@@ -90,10 +101,28 @@ signals:
 private:
     void chooseInitialTimeBase(const QSharedPointer<LoadMatrixJson> &loadMatrix);
     bool normalised() const;
+    quint64 revisionOf(const QSharedPointer<LoadMatrixJson> &loadMatrix) const;
+
+    // A slot's matrix on the common grid, kept while neither it nor the matrices whose
+    // buckets make the grid are set anew: every series is refilled after any control or
+    // slot change, and resampling a fine grid is the costly part of that.
+    struct Resampled
+    {
+        bool valid = false;
+        quint64 revision = 0;
+        QSharedPointer<LoadMatrixJson> torqueGrid, speedGrid;  // the grid's matrices, as chosen
+        quint64 torqueRevision = 0, speedRevision = 0;
+        QSharedPointer<LoadMatrixJson> torqueReference, speedReference;  // as the resampling took them
+        RescaledMatrix cells;
+    };
+    const Resampled &resampled(size_t loadMatrixIndex);
 
     QPointer<LoadMatrixViewerControls> m_controls;
     std::vector<QSharedPointer<LoadMatrixJson>> m_loadMatrices;
     std::vector<double> m_maxima;
+    std::vector<quint64> m_revisions;  // a new number each time a slot is set
+    quint64 m_nextRevision = 1;
+    std::vector<Resampled> m_resampled;
     bool m_initial = true;
     QString m_torqueUnit;
     QString m_speedUnit;

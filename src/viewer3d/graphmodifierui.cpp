@@ -68,6 +68,7 @@ GraphModifierUI::GraphModifierUI(Q3DBars *graph, GraphModifier *model, LoadMatri
     m_series.resize(count);
     m_seriesRowLabels.resize(count);
     m_seriesColumnLabels.resize(count);
+    m_seriesCoarsening.resize(count, 1);
     for (size_t i = 0; i < count; ++i) {
         // A series out of the graph is a child of this view (see takeOut).
         auto *series = new QBar3DSeries(this);
@@ -253,17 +254,22 @@ bool GraphModifierUI::isAnimating() const
     return false;
 }
 
-void GraphModifierUI::showLoadMatrix(size_t loadMatrixIndex)
+void GraphModifierUI::insertSeries(size_t loadMatrixIndex)
 {
     QBar3DSeries *s = series(loadMatrixIndex);
-    if (!m_graph || !s)
+    if (!m_graph || !s || m_graph->hasSeries(s))
         return;
-    if (!m_graph->hasSeries(s)) {
-        int position = 0;
-        for (size_t i = 0; i < loadMatrixIndex; ++i)
-            position += inGraph(i) ? 1 : 0;
-        m_graph->insertSeries(position, s);
-    }
+    int position = 0;
+    for (size_t i = 0; i < loadMatrixIndex; ++i)
+        position += inGraph(i) ? 1 : 0;
+    m_graph->insertSeries(position, s);
+}
+
+void GraphModifierUI::showLoadMatrix(size_t loadMatrixIndex)
+{
+    if (!m_graph || !series(loadMatrixIndex))
+        return;
+    insertSeries(loadMatrixIndex);
     refillAllSeries();
     updateSelectedBarInfo();
 }
@@ -346,6 +352,7 @@ void GraphModifierUI::refillAllSeries()
         applyFill(m_series[i], fill);
         m_seriesRowLabels[i] = fill.rowLabels;
         m_seriesColumnLabels[i] = fill.columnLabels;
+        m_seriesCoarsening[i] = fill.coarsening;
         setValueRange();
     }
     setAxisLabels();
@@ -365,6 +372,10 @@ void GraphModifierUI::setAxisLabels()
     m_rowLabels = m_seriesRowLabels[source];
     m_columnLabels = m_seriesColumnLabels[source];
     layOutAxisLabels();
+    if (m_coarsening != m_seriesCoarsening[source]) {
+        m_coarsening = m_seriesCoarsening[source];
+        emit coarseningChanged(m_coarsening);
+    }
 }
 
 QPoint GraphModifierUI::selectedPosition() const

@@ -39,16 +39,24 @@ public:
     // Every how many buckets the torque (column) and speed (row) axes show a label now.
     int columnLabelStep() const { return m_columnStep; }
     int rowLabelStep() const { return m_rowStep; }
+    // Buckets per bar along each floor axis of the grid the axes show: 1 unless the grid is
+    // too fine to draw bar by bar.
+    int coarsening() const { return m_coarsening; }
     // The title of a floor axis seen end-on, drawn facing the camera beside it; none while
     // the axis shows its own title.
     QCustom3DLabel *rowTitleLabel() const;
     QCustom3DLabel *columnTitleLabel() const;
+
+    // Puts the slot's series into the graph (in slot order) without refilling any; the
+    // next updateAxis fills them all once.
+    void insertSeries(size_t loadMatrixIndex);
 
     // Puts one fill into a series: its values and labels, or an empty series.
     static void applyFill(QBar3DSeries *series, const SeriesFill &fill);
 
 signals:
     void selectedBarInfoChanged(QString text);
+    void coarseningChanged(int bucketsPerBar);
 
 public slots:
     void showLoadMatrix(size_t loadMatrixIndex);
@@ -88,6 +96,8 @@ private:
     // The labels of each slot's last fill; the axes show those of the first shown slot.
     std::vector<QStringList> m_seriesRowLabels;
     std::vector<QStringList> m_seriesColumnLabels;
+    std::vector<int> m_seriesCoarsening;
+    int m_coarsening = 1;
     QStringList m_rowLabels;
     QStringList m_columnLabels;
     int m_rowStep = 1;

@@ -22,10 +22,11 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDataVisualization/Q3DBars>
 
-LoadMatrixViewerUI::LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent)
+LoadMatrixViewerUI::LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent, GraphStart start)
     : QWidget(parent)
     , m_model(model)
 {
@@ -53,11 +54,28 @@ LoadMatrixViewerUI::LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent)
     top->addStrut(controlRowHeight());
     page->addLayout(top);
 
+    m_coarseningNote = new QLabel(this);
+    m_coarseningNote->setObjectName(QStringLiteral("coarseningNote"));
+    m_coarseningNote->setWordWrap(true);
+    m_coarseningNote->hide();
+
     m_selectedBar = new QLabel(this);
     m_selectedBar->setObjectName(QStringLiteral("selectedBarLabel"));
     m_selectedBar->setTextFormat(Qt::RichText);
     m_selectedBar->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    page->addWidget(createGraph(), 1);
+    if (start == GraphStart::AfterFirstPaint && isOpenGLAvailable()) {
+        m_preparing = new QLabel(this);
+        m_preparing->setObjectName(QStringLiteral("preparingNotice"));
+        m_preparing->setAlignment(Qt::AlignCenter);
+        m_preparing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_preparing->setAutoFillBackground(true);
+        m_preparing->setBackgroundRole(QPalette::Base);
+        m_preparing->installEventFilter(this);
+        page->addWidget(m_preparing, 1);
+    } else {
+        page->addWidget(createGraph(), 1);
+    }
+    page->addWidget(m_coarseningNote);
     page->addWidget(m_selectedBar);
 
     QWidget *previous = nullptr;
@@ -79,16 +97,46 @@ LoadMatrixViewerUI::LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent)
     if (LoadMatrixSettings *settings = model->settings())
         connect(settings, &LoadMatrixSettings::titleDescriptionChanged, this, &LoadMatrixViewerUI::updateTitle);
 
-    // A view made for a project that is open already shows what its models hold.
-    if (m_graphView) {
-        for (size_t i = 0; i < model->loadMatrixCount(); ++i) {
-            if (model->isLoadMatrixChecked(i) && model->modifier()->loadMatrix(i))
-                m_graphView->showLoadMatrix(i);
-        }
-        m_graphView->updateAxis();
-    }
+    showModelState();
     updateAllLoadMatrix();
     updateUIText();
+}
+
+void LoadMatrixViewerUI::showModelState()
+{
+    // A view made for a project that is open already shows what its models hold.
+    if (!m_graphView || !m_model)
+        return;
+    for (size_t i = 0; i < m_model->loadMatrixCount(); ++i) {
+        if (m_model->isLoadMatrixChecked(i) && m_model->modifier()->loadMatrix(i))
+            m_graphView->insertSeries(i);
+    }
+    m_graphView->updateAxis();  // fills every series once
+    updateCoarseningNote();
+    m_selectedBar->setText(m_graphView->selectedBarInfo());
+}
+
+void LoadMatrixViewerUI::buildGraph()
+{
+    if (!m_preparing || !m_model)
+        return;
+    QWidget *graph = createGraph();
+    graph->hide();
+    showModelState();
+    // The first frame takes longest: drawn now, while the notice still shows, the graph
+    // appears drawn.
+    if (m_graph)
+        m_graph->renderToImage(0, m_preparing->size());
+    delete layout()->replaceWidget(m_preparing, graph);  // the item that held the notice
+    delete m_preparing;
+    m_preparing = nullptr;
+    graph->show();
+    updateUIText();
+}
+
+QString LoadMatrixViewerUI::preparingText() const
+{
+    return tr("3D-Ansicht wird vorbereitet …", "Label");
 }
 
 QWidget *LoadMatrixViewerUI::createGraph()
@@ -107,6 +155,7 @@ QWidget *LoadMatrixViewerUI::createGraph()
             m_graphView->hide();
             connect(m_graphView, &GraphModifierUI::selectedBarInfoChanged, this,
                     [this](const QString &text) { m_selectedBar->setText(text); });
+            connect(m_graphView, &GraphModifierUI::coarseningChanged, this, &LoadMatrixViewerUI::updateCoarseningNote);
             graph->installEventFilter(this);
             return m_container;
         }
@@ -175,8 +224,20 @@ void LoadMatrixViewerUI::updateAllLoadMatrix()
     m_controls->updateEqualizerName();
 }
 
+void LoadMatrixViewerUI::updateCoarseningNote()
+{
+    const int buckets = m_graphView ? m_graphView->coarsening() : 1;
+    m_coarseningNote->setVisible(buckets > 1);
+    if (buckets > 1)
+        m_coarseningNote->setText(
+            tr("Feines Raster: Je %1 × %1 benachbarte Klassen sind als eine Säule gezeigt, ihre Zeiten addiert.",
+               "Label")
+                .arg(buckets));
+}
+
 void LoadMatrixViewerUI::updateUIText()
 {
+    updateCoarseningNote();
     m_controls->updateUIText();
     for (size_t i = 0; i < m_checkBoxes.size(); ++i)
         updateTitle(i);
@@ -188,6 +249,8 @@ void LoadMatrixViewerUI::updateUIText()
         m_notice->setText(noticeText());
         m_selectedBar->hide();
     }
+    if (m_preparing)
+        m_preparing->setText(preparingText());
 }
 
 void LoadMatrixViewerUI::focusFromGraph(QWidget *target)
@@ -217,6 +280,11 @@ void LoadMatrixViewerUI::showExportMenu(const QPoint &globalPosition)
 
 bool LoadMatrixViewerUI::eventFilter(QObject *watched, QEvent *event)
 {
+    // Once the notice is on the screen the graph is made.
+    if (watched == m_preparing && event->type() == QEvent::Paint && !m_buildQueued) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &LoadMatrixViewerUI::buildGraph);
+    }
     // The right button turns the graph when dragged; a click without moving opens the
     // export menu.
     if (watched == m_graph && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {

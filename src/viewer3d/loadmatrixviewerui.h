@@ -21,7 +21,13 @@ class LoadMatrixViewerUI : public QWidget
 {
     Q_OBJECT
 public:
-    explicit LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent = nullptr);
+    // Now: the graph is made at once. AfterFirstPaint: the page first paints itself with a
+    // short notice where the graph goes, then makes the graph and draws it once while the
+    // notice still shows (making an OpenGL context and drawing the first frame take a
+    // second or more where OpenGL runs in software).
+    enum class GraphStart { Now, AfterFirstPaint };
+    explicit LoadMatrixViewerUI(LoadMatrixViewer *model, QWidget *parent = nullptr,
+                                GraphStart start = GraphStart::Now);
 
     ElidedCheckBox *checkBox(size_t loadMatrixIndex) const;
     // A slot check box's text: the slot's number and its load matrix's title.
@@ -34,6 +40,10 @@ public:
     // The notice shown instead of the graph; none when there is a graph.
     QLabel *notice() const { return m_notice; }
     QLabel *selectedBarLabel() const { return m_selectedBar; }
+    // The note shown while the graph draws a fine grid coarser; hidden otherwise.
+    QLabel *coarseningNote() const { return m_coarseningNote; }
+    // The notice shown until the graph is made (GraphStart::AfterFirstPaint); none after.
+    QLabel *preparingNotice() const { return m_preparing; }
     // What the export entries act on: the graph as shown; none without OpenGL.
     std::unique_ptr<PictureSource> picture() const;
     // The context menu of the graph (a right click on it without dragging).
@@ -44,6 +54,7 @@ public slots:
     void updateAllLoadMatrix();
     void updateTitle(size_t loadMatrixIndex);
     void updateUIText();
+    void updateCoarseningNote();
     // Frees the graph at once (see the constructor); the page stays empty.
     void releaseGraph();
 
@@ -52,6 +63,10 @@ protected:
 
 private:
     QWidget *createGraph();
+    // Makes the graph in the place of the preparing notice.
+    void buildGraph();
+    void showModelState();
+    QString preparingText() const;
     void focusFromGraph(QWidget *target);
     QString noticeText() const;
 
@@ -63,5 +78,8 @@ private:
     GraphModifierUI *m_graphView = nullptr;
     QLabel *m_notice = nullptr;
     QLabel *m_selectedBar = nullptr;
+    QLabel *m_coarseningNote = nullptr;
+    QLabel *m_preparing = nullptr;
     QPoint m_rightPress;
+    bool m_buildQueued = false;
 };

@@ -16,6 +16,7 @@ SlotCheckBoxRow::SlotCheckBoxRow(QWidget *parent)
 void SlotCheckBoxRow::addCheckBox(ElidedCheckBox *box)
 {
     box->setParent(this);
+    box->installEventFilter(this);
     m_boxes.push_back(box);
     updateGeometry();
 }
@@ -114,6 +115,22 @@ void SlotCheckBoxRow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     arrange();
+}
+
+void SlotCheckBoxRow::showEvent(QShowEvent *event)
+{
+    // Texts set while the row was hidden asked nobody to lay it out again.
+    QWidget::showEvent(event);
+    arrange();
+}
+
+bool SlotCheckBoxRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        arrange();
+        updateGeometry();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool SlotCheckBoxRow::event(QEvent *event)

@@ -76,6 +76,10 @@ private slots:
     void valueAxisRange();
     void invalidDivisorLeavesSeriesEmpty();
     void fillIsBoundedByTheData();
+    void coarseningFor_data();
+    void coarseningFor();
+    void fineGridsAreDrawnCoarser();
+    void keptResamplingFollowsTheGrid();
     void damagedValuesLeaveLabelsAndRange();
     void selectedBarText();
     void valueText_data();
@@ -433,6 +437,96 @@ void TestViewer3DModels::invalidDivisorLeavesSeriesEmpty()
     const SeriesFill good = v.modifier()->fillSeries(1);
     QVERIFY(good.shown);
     QCOMPARE(good.values.size(), size_t(2));
+}
+
+void TestViewer3DModels::coarseningFor_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("what drives write") << 21 << 31 << 1;
+    QTest::newRow("just the most bars") << 32 << 32 << 1;
+    QTest::newRow("one bucket more") << 32 << 33 << 2;
+    QTest::newRow("largest accepted grid") << 255 << 255 << 8;
+    QTest::newRow("long and thin") << 31 << 255 << 3;
+    QTest::newRow("empty") << 0 << 0 << 1;
+}
+
+void TestViewer3DModels::coarseningFor()
+{
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, factor);
+    QCOMPARE(GraphModifier::coarseningFor(size_t(rows), size_t(columns)), factor);
+    const size_t f = size_t(factor);
+    QVERIFY(((size_t(rows) + f - 1) / f) * ((size_t(columns) + f - 1) / f) <= GraphModifier::maxBarsPerSeries);
+}
+
+void TestViewer3DModels::fineGridsAreDrawnCoarser()
+{
+    Viewer v;
+    v.viewer.setLoadMatrix(matrix(255, 255, 1.0), 0);
+    v.controls()->setTimeBaseIndex(0);
+    const SeriesFill fine = v.modifier()->fillSeries(0);
+    QCOMPARE(fine.coarsening, 8);
+    QCOMPARE(fine.values.size(), size_t(32));  // 255 / 8, the last bar of 7 buckets
+    QCOMPARE(fine.values.front().size(), size_t(32));
+    QCOMPARE(fine.rowLabels.size(), 32);
+    QCOMPARE(fine.columnLabels.size(), 32);
+    // Every second of the matrix is in a bar, the tallest bar sets the axis.
+    const LoadMatrixJson source(TestFixtures::loadMatrix(255, 255, 1e6));
+    double sum = 0.0;
+    float tallest = 0.0f;
+    for (const auto &row : fine.values) {
+        for (float value : row) {
+            sum += double(value);
+            tallest = std::max(tallest, value);
+        }
+    }
+    QVERIFY(qAbs(sum - source.totalSeconds()) <= 1e-5 * source.totalSeconds());
+    QCOMPARE(v.modifier()->slotMaximum(0), double(tallest));
+    // A merged label is the mean of its buckets' labels.
+    const QStringList speeds = source.speedLabels();
+    const auto mean = [&](int from, int to) {
+        double total = 0.0;
+        for (int i = from; i <= to; ++i)
+            total += speeds[i].toDouble();
+        return QString::number(total / (to - from + 1), 'f', 1);
+    };
+    QCOMPARE(fine.rowLabels[0], mean(0, 7));
+    QCOMPARE(fine.rowLabels.last(), mean(248, 254));
+
+    // What drives write is drawn bucket by bucket.
+    Viewer u;
+    u.viewer.setLoadMatrix(matrix(31, 21, 1.0), 1);
+    const SeriesFill usual = u.modifier()->fillSeries(1);
+    QCOMPARE(usual.coarsening, 1);
+    QCOMPARE(usual.values.size(), size_t(21));
+}
+
+void TestViewer3DModels::keptResamplingFollowsTheGrid()
+{
+    Viewer v;
+    v.controls()->setTimeBaseIndex(0);
+    v.viewer.setLoadMatrix(matrix(3, 4, 1.0), 0);
+    const SeriesFill own = v.modifier()->fillSeries(0);
+    QCOMPARE(own.values[0][2], 9.0f);
+    // A matrix of twice the torque range takes over the grid: the first one is spread onto it.
+    QJsonObject wide = TestFixtures::loadMatrix(3, 4, 1e6);
+    wide.insert("t-reference", 2.0 * LoadMatrixJson(wide).referenceTorque());
+    v.viewer.setLoadMatrix(Matrix::create(wide), 1);
+    const SeriesFill spread = v.modifier()->fillSeries(0);
+    QCOMPARE(spread.columnLabels, v.modifier()->fillSeries(1).columnLabels);
+    QVERIFY(spread.values[0] != own.values[0]);
+    // The wide one replaced by a narrow one: the first matrix's own grid again.
+    v.viewer.setLoadMatrix(matrix(3, 4, 5.0), 1);
+    QCOMPARE(v.modifier()->fillSeries(0).values, own.values);
+    // The same matrix mirrored in place and set again: its cells swap.
+    const Matrix first = v.modifier()->loadMatrix(0);
+    first->setMirrored(true);
+    v.viewer.setLoadMatrix(first, 0);
+    const SeriesFill mirrored = v.modifier()->fillSeries(0);
+    QCOMPARE(mirrored.values[0][2], own.values[3][0]);
 }
 
 void TestViewer3DModels::fillIsBoundedByTheData()

@@ -105,6 +105,7 @@ private slots:
     void comboBoxesFollowTheLanguage();
     void cornerView();
     void floorLabelsMakeRoom();
+    void preparingBeforeTheGraph();
     void tearDownOrders();
     void projectsInTheMainWindow();
 };
@@ -378,12 +379,46 @@ void TestViewer3DUI::floorLabelsMakeRoom()
     QVERIFY(p.view()->columnTitleLabel());
     QVERIFY(!p.view()->rowTitleLabel());
 
-    // A large grid thins both axes, even broadside.
+    QVERIFY(p.page->coarseningNote()->isHidden());
+
+    // The largest grid is drawn coarser, with a note, and its merged buckets labelled.
     p.camera()->setCameraPosition(0.0f, 22.5f);
     p.viewer->setLoadMatrix(Matrix::create(TestFixtures::loadMatrix(255, 255, 1e6)), 0);
-    QCOMPARE(p.view()->columnAxis()->labels().size(), 255);
-    QVERIFY(p.view()->columnLabelStep() >= 7);
-    QVERIFY(p.view()->rowLabelStep() >= 20);
+    QCOMPARE(p.view()->coarsening(), 8);
+    QCOMPARE(p.series(0)->dataProxy()->rowCount(), 32);
+    QCOMPARE(p.view()->columnAxis()->labels().size(), 32);
+    QCOMPARE(p.view()->rowLabelStep(), 3);
+    QVERIFY(!p.page->coarseningNote()->isHidden());
+    QVERIFY(p.page->coarseningNote()->text().contains("8 × 8"));
+    // Back to a grid drives write: bar by bar again, the note gone.
+    p.viewer->setLoadMatrix(Matrix::create(TestFixtures::loadMatrix(31, 21, 1e6)), 0);
+    QCOMPARE(p.view()->coarsening(), 1);
+    QVERIFY(p.page->coarseningNote()->isHidden());
+}
+
+void TestViewer3DUI::preparingBeforeTheGraph()
+{
+    LoadMatrixSettings settings(kSlots);
+    LoadMatrixViewer viewer(&settings, kSlots);
+    viewer.setLoadMatrix(matrix(), 0);
+    viewer.setLoadMatrix(matrix(2.0), 2);
+    auto page = std::make_unique<LoadMatrixViewerUI>(&viewer, nullptr, LoadMatrixViewerUI::GraphStart::AfterFirstPaint);
+    // At first the page shows the notice where the graph goes, and no graph yet.
+    QVERIFY(page->preparingNotice());
+    QCOMPARE(page->preparingNotice()->text(), QString("3D-Ansicht wird vorbereitet …"));
+    QVERIFY(!page->graph());
+    page->resize(900, 600);
+    page->show();
+    // Once painted, the graph takes the notice's place, showing what the model holds.
+    QTRY_VERIFY(page->graph());
+    QVERIFY(!page->preparingNotice());
+    QTRY_VERIFY(page->graphContainer()->isVisible());
+    QCOMPARE(page->graph()->seriesList().size(), 2);
+    QCOMPARE(page->graphView()->series(2)->dataProxy()->rowCount(), 4);
+    QCOMPARE(page->selectedBarLabel()->text(), GraphModifier::noSelectionText());
+    // The model goes first: the page stays, empty.
+    page->releaseGraph();
+    page.reset();
 }
 
 void TestViewer3DUI::tearDownOrders()
@@ -431,14 +466,17 @@ void TestViewer3DUI::projectsInTheMainWindow()
     auto *page = qobject_cast<LoadMatrixViewerUI *>(ui->page(KelvaneUI::ViewerTab));
     QVERIFY(page);
     ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
-    QVERIFY(page->graph());
+    // The tab shows a short notice first, then the graph.
+    QVERIFY(page->preparingNotice());
+    QTRY_VERIFY(page->graph());
     QCOMPARE(page->graph()->seriesList().size(), 1);
     QCOMPARE(page->graphView()->series(0)->dataProxy()->rowCount(), 4);
     QVERIFY(!page->checkBox(1)->isChecked());
     // Opening again replaces the page; the old graph went with its model.
     controller->openSampleProject(":/ressources/Samples/de/Sample fleet comparison.kvn");
     QCoreApplication::processEvents();
-    page = qobject_cast<LoadMatrixViewerUI *>(ui->page(KelvaneUI::ViewerTab));
+    ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
+    QTRY_VERIFY((page = qobject_cast<LoadMatrixViewerUI *>(ui->page(KelvaneUI::ViewerTab))) && page->graph());
     QCOMPARE(page->graph()->seriesList().size(), 4);
     window.reset();
     controller.reset();

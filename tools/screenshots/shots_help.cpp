@@ -128,8 +128,11 @@ bool shootPagePictures(const ShotContext &c)
 
     // The 3D tab, with the graph drawn in (a window of its own, which a widget grab leaves out).
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
-    settle(400);
     auto *viewer = qobject_cast<LoadMatrixViewerUI *>(c.ui->page(KelvaneUI::ViewerTab));
+    // The tab makes its graph once it has shown its notice.
+    for (int i = 0; i < 100 && viewer && viewer->preparingNotice(); ++i)
+        settle(100);
+    settle(400);
     QPixmap shot = c.window->grab();
     if (viewer && viewer->graph()) {
         QWidget *container = viewer->graphContainer();

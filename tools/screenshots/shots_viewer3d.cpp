@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,11 +92,20 @@ QString writeTenSlotProject(const QTemporaryDir &dir)
     return path;
 }
 
-LoadMatrixViewerUI *showViewerTab(const ShotContext &c)
+// Shows the tab and waits for its graph; `preparing` names a grab of the notice shown first.
+LoadMatrixViewerUI *showViewerTab(const ShotContext &c, const QString &preparing = QString())
 {
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
+    auto *page = qobject_cast<LoadMatrixViewerUI *>(c.ui->page(KelvaneUI::ViewerTab));
+    if (page && page->preparingNotice() && !preparing.isEmpty()) {
+        QCoreApplication::sendPostedEvents();  // shown and laid out; the graph comes later
+        saveGrab(c.window, c, preparing);
+    }
+    // The tab makes its graph once it has shown its notice.
+    for (int i = 0; i < 100 && page && page->preparingNotice(); ++i)
+        settle(100);
     settle(300);
-    return qobject_cast<LoadMatrixViewerUI *>(c.ui->page(KelvaneUI::ViewerTab));
+    return page;
 }
 
 bool shootTenSlots(const ShotContext &c)
@@ -124,8 +134,7 @@ bool shootViewer3D(const ShotContext &c)
     if (Kelvane::loadMatrixCount() == 10)
         return shootTenSlots(c);
     openSample(c, 1);
-    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ViewerTab);
-    auto *page = qobject_cast<LoadMatrixViewerUI *>(c.ui->page(KelvaneUI::ViewerTab));
+    LoadMatrixViewerUI *page = showViewerTab(c, QStringLiteral("viewer3d-preparing-%1.png").arg(c.lang));
     if (!page)
         return false;
     bool ok = true;

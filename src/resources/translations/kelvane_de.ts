@@ -963,6 +963,16 @@ Last-Matrix trotzdem spiegeln?</translation>
             <comment>Checkbox</comment>
             <translation>%1: %2</translation>
         </message>
+        <message>
+            <source>3D-Ansicht wird vorbereitet …</source>
+            <comment>Label</comment>
+            <translation>3D-Ansicht wird vorbereitet …</translation>
+        </message>
+        <message>
+            <source>Feines Raster: Je %1 × %1 benachbarte Klassen sind als eine Säule gezeigt, ihre Zeiten addiert.</source>
+            <comment>Label</comment>
+            <translation>Feines Raster: Je %1 × %1 benachbarte Klassen sind als eine Säule gezeigt, ihre Zeiten addiert.</translation>
+        </message>
     </context>
     <context>
         <name>MenuBarHandler</name>

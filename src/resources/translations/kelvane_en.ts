@@ -963,6 +963,16 @@ Mirror the load matrix anyway?</translation>
             <comment>Checkbox</comment>
             <translation>%1: %2</translation>
         </message>
+        <message>
+            <source>3D-Ansicht wird vorbereitet …</source>
+            <comment>Label</comment>
+            <translation>Preparing the 3D view …</translation>
+        </message>
+        <message>
+            <source>Feines Raster: Je %1 × %1 benachbarte Klassen sind als eine Säule gezeigt, ihre Zeiten addiert.</source>
+            <comment>Label</comment>
+            <translation>Fine grid: every %1 × %1 neighbouring buckets are shown as one bar, their times added.</translation>
+        </message>
     </context>
     <context>
         <name>MenuBarHandler</name>

@@ -963,6 +963,16 @@ Appliquer quand même la symétrie ?</translation>
             <comment>Checkbox</comment>
             <translation>%1 : %2</translation>
         </message>
+        <message>
+            <source>3D-Ansicht wird vorbereitet …</source>
+            <comment>Label</comment>
+            <translation>Préparation de la vue 3D …</translation>
+        </message>
+        <message>
+            <source>Feines Raster: Je %1 × %1 benachbarte Klassen sind als eine Säule gezeigt, ihre Zeiten addiert.</source>
+            <comment>Label</comment>
+            <translation>Grille fine : chaque groupe de %1 × %1 classes voisines est montré comme une seule barre, leurs temps additionnés.</translation>
+        </message>
     </context>
     <context>
         <name>MenuBarHandler</name>
