@@ -10,21 +10,11 @@ namespace {
 
 const QString kNone = missingNumberText();
 
-// Decimals that keep three or four significant digits for the values of a drive axis.
-int decimalsFor(double value)
-{
-    const double magnitude = std::abs(value);
-    if (magnitude < 10.0)
-        return 2;
-    if (magnitude < 1000.0)
-        return 1;
-    return 0;
-}
-
-QString number(double value)
-{
-    return fixedNumber(value, decimalsFor(value));
-}
+// One format per figure, whatever its size, so that the panels of a project read alike
+// side by side: run time in hours, torques and speeds with one decimal (as the tables of
+// marked cells), the smaller motor torque with two, shares in percent with one.
+constexpr int kDecimals = 1;
+constexpr int kMotorTorqueDecimals = 2;
 
 QString outputSymbol(const QString &letter, const QString &suffix = QString())
 {
@@ -59,13 +49,13 @@ QString FigureRows::title()
 
 QString FigureRows::durationText(double seconds)
 {
-    if (!std::isfinite(seconds))
+    const double hours = seconds / 3600.0;
+    if (isDamagedNumber(hours))
         return kNone;
-    if (seconds > 7200.0)
-        return valueWithUnit(number(seconds / 3600.0), QStringLiteral("h"));
-    if (seconds > 120.0)
-        return valueWithUnit(number(seconds / 60.0), QStringLiteral("min"));
-    return valueWithUnit(number(seconds), QStringLiteral("s"));
+    // A run time that is there but rounds to 0 says so.
+    if (hours > 0.0 && hours < 0.05)
+        return QStringLiteral("<\u00A0") + valueWithUnit(fixedNumber(0.1, kDecimals), QStringLiteral("h"));
+    return valueWithUnit(fixedNumber(hours, kDecimals), QStringLiteral("h"));
 }
 
 QString FigureRows::shareText(double share)
@@ -80,14 +70,15 @@ QString FigureRows::shareText(double share)
     return percentText(fixedNumber(share * 100.0, 1));
 }
 
-QString FigureRows::torqueText(double torque)
+QString FigureRows::torqueText(double torque, int decimals)
 {
-    return isDamagedNumber(torque) ? kNone : valueWithUnit(number(torque), QStringLiteral("Nm"));
+    return isDamagedNumber(torque) ? kNone : valueWithUnit(fixedNumber(torque, decimals), QStringLiteral("Nm"));
 }
 
 QString FigureRows::speedText(double speed)
 {
-    return isDamagedNumber(speed) ? kNone : valueWithUnit(number(speed), QStringLiteral("min\u207B\u00B9"));
+    return isDamagedNumber(speed) ? kNone
+                                  : valueWithUnit(fixedNumber(speed, kDecimals), QStringLiteral("min\u207B\u00B9"));
 }
 
 QList<FigureRow> FigureRows::rows(const LoadMatrixFigures &f)
@@ -119,7 +110,7 @@ QList<FigureRow> FigureRows::rows(const LoadMatrixFigures &f)
         rows << row(tr("Mittlere Motordrehzahl %1", "Label").arg(absolute(motorSymbol(speedSymbol()))),
                     speedText(f.meanAbsMotorSpeed), tr("Mittlere Drehzahl am Getriebeeingang: i · |n₂|", "Tooltip"));
         rows << row(tr("Effektives Motormoment %1", "Label").arg(motorSymbol(torqueSymbol(), effective)),
-                    torqueText(f.rmsMotorTorque), tr("Effektivmoment am Getriebeeingang: M₂,eff / i", "Tooltip"));
+                    torqueText(f.rmsMotorTorque, kMotorTorqueDecimals), tr("Effektivmoment am Getriebeeingang: M₂,eff / i", "Tooltip"));
     }
     return rows;
 }

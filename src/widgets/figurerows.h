@@ -35,9 +35,11 @@ public:
     // The share of the run time outside one switched-on system range.
     static FigureRow outsideRow(Range range, double share);
 
-    // Formatting shared by the rows (exposed for the tests): "–" for a missing value.
+    // Formatting shared by the rows (exposed for the tests): "–" for a missing value. Each
+    // figure has one format at every size: hours, percent, torque and speed with one decimal
+    // (the motor torque with two).
     static QString durationText(double seconds);
     static QString shareText(double share);
-    static QString torqueText(double torque);
+    static QString torqueText(double torque, int decimals = 1);
     static QString speedText(double speed);
 };

@@ -57,7 +57,7 @@ void TestLoadMatrixFiguresUI::projectPageShowsTheFigures()
     QVERIFY(page.figures(1)->isHidden());
     // The output side only, whatever the gear ratio.
     QCOMPARE(panel->rowCount(), 7);
-    QCOMPARE(panel->valueText(0), nbsp("4.00 h"));
+    QCOMPARE(panel->valueText(0), nbsp("4.0 h"));
     QCOMPARE(panel->valueText(1), nbsp("75.0 %"));
     QCOMPARE(panel->valueText(2), nbsp("25.0 min⁻¹"));
 
@@ -65,7 +65,7 @@ void TestLoadMatrixFiguresUI::projectPageShowsTheFigures()
     lm->setMirrored(true);
     QCOMPARE(panel->valueText(2), nbsp("50.0 min⁻¹"));
     lm->setJson(TestFixtures::loadMatrix(3, 4));  // cells 1 ... 12 s
-    QCOMPARE(panel->valueText(0), nbsp("78.0 s"));
+    QCOMPARE(panel->valueText(0), nbsp("< 0.1 h"));
 
     // A slot emptied by a new project hides its panel.
     model.setLoadMatrix(0, Matrix());

@@ -151,7 +151,7 @@ void TestRangeFigures::panelFollowsTheTab()
     // A new load matrix for the slot: the panel follows the new heat map.
     f.model.setLoadMatrix(0, Matrix::create(TestFixtures::loadMatrix(3, 4)));
     QTRY_VERIFY(panel->rowCount() > 0);
-    QCOMPARE(panel->valueText(0), QString("78.0\u00A0s"));  // cells 1 ... 12 s
+    QCOMPARE(panel->valueText(0), QString("<\u00A00.1\u00A0h"));  // cells 1 ... 12 s
 }
 
 // A panel added below the figures (as the tab's further panels are) scrolls with them: the

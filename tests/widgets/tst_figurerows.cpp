@@ -33,21 +33,28 @@ void TestFigureRows::values_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
-    // The tests run in the "C" locale: "." and no group separator.
-    QTest::newRow("seconds") << "duration" << 95.0 << nbsp("95.0 s");
-    QTest::newRow("minutes above 120 s") << "duration" << 150.0 << nbsp("2.50 min");
-    QTest::newRow("hours above 2 h") << "duration" << 3600.0 * 3980 << nbsp("3980 h");
+    // The tests run in the "C" locale: "." and no group separator. One format per figure
+    // at every size, so that panels side by side read alike.
+    QTest::newRow("short run time") << "duration" << 95.0 << nbsp("< 0.1 h");
+    QTest::newRow("no run time") << "duration" << 0.0 << nbsp("0.0 h");
+    QTest::newRow("minutes") << "duration" << 150.0 * 60 << nbsp("2.5 h");
+    QTest::newRow("just under 1000 h") << "duration" << 3600.0 * 999.96 << nbsp("1000.0 h");
+    QTest::newRow("thousands of hours") << "duration" << 3600.0 * 4000 << nbsp("4000.0 h");
     QTest::newRow("no duration") << "duration" << kNaN << QString("\u2013");
     QTest::newRow("share") << "share" << 0.4919 << nbsp("49.2 %");
     QTest::newRow("share that rounds to 0") << "share" << 0.0004 << nbsp("< 0.1 %");
     QTest::newRow("no share at all") << "share" << 0.0 << nbsp("0.0 %");
     QTest::newRow("share that rounds to 100") << "share" << 0.9997 << nbsp("> 99.9 %");
     QTest::newRow("whole run time") << "share" << 1.0 << nbsp("100.0 %");
-    QTest::newRow("small torque") << "torque" << 0.7049 << nbsp("0.70 Nm");
+    QTest::newRow("small torque") << "torque" << 0.7049 << nbsp("0.7 Nm");
     QTest::newRow("torque") << "torque" << 26.4 << nbsp("26.4 Nm");
-    QTest::newRow("large torque") << "torque" << 1234.56 << nbsp("1235 Nm");
+    QTest::newRow("torque just under 10") << "torque" << 9.99 << nbsp("10.0 Nm");
+    QTest::newRow("large torque") << "torque" << 1234.56 << nbsp("1234.6 Nm");
+    QTest::newRow("negative torque") << "torque" << -0.04 << nbsp("0.0 Nm");
     QTest::newRow("no torque") << "torque" << kNaN << QString("\u2013");
     QTest::newRow("speed") << "speed" << 337.5 << nbsp("337.5 min⁻¹");
+    QTest::newRow("high speed") << "speed" << 3000.0 << nbsp("3000.0 min⁻¹");
+    QTest::newRow("slow speed") << "speed" << 0.25 << nbsp("0.3 min⁻¹");
 }
 
 void TestFigureRows::values()
@@ -111,7 +118,7 @@ void TestFigureRows::panel()
     QCOMPARE(panel.findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly).size() - labels.size(), 1);
     bool shown = false;
     for (const QLabel *label : labels)
-        shown = shown || (label->text() == nbsp("60.0 min") && label->toolTip() == rows.at(0).toolTip);
+        shown = shown || (label->text() == nbsp("1.0 h") && label->toolTip() == rows.at(0).toolTip);
     QVERIFY(shown);
     panel.setRows("Kennwerte", {});
     QVERIFY(panel.isHidden());
