@@ -1,5 +1,6 @@
 #include "widgetprompt.h"
 
+#include "common/elidedtext.h"
 #include "common/utilities.h"
 #include "projectview/lmdescriptionui.h"
 #include "projectview/loadmatrixsettingsui.h"
@@ -13,6 +14,9 @@
 #include <QMessageBox>
 
 namespace {
+
+// The longest window title shown for a file's name.
+constexpr int kLongestWindowTitle = 200;
 
 QMessageBox::Icon toMessageBoxIcon(UserPrompt::Icon icon)
 {
@@ -69,7 +73,8 @@ QString WidgetPrompt::saveFile(const FileRequest &request)
 bool WidgetPrompt::editLoadMatrixTitle(TitleRequest &request)
 {
     LMDescriptionUI dialog(dialogParent());
-    dialog.setWindowTitle(request.windowTitle);
+    // The file's name as the file states it, which may be of any length.
+    dialog.setWindowTitle(elideToLength(request.windowTitle, kLongestWindowTitle));
     dialog.setTitle(request.title);
     dialog.setDescription(request.description);
     dialog.setLoadMatrix(request.loadMatrix);

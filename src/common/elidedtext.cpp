@@ -1,7 +1,10 @@
 #include "elidedtext.h"
 
+#include "utilities.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QTextDocument>
 #include <QWidget>
 #include <QtMath>
 
@@ -15,4 +18,18 @@ QString elideToWidth(const QWidget *widget, const QString &text, int width)
     if (fullTextWidth(widget, text) <= width)
         return text;
     return QFontMetrics(widget->font(), widget).elidedText(text, Qt::ElideRight, qMax(0, width));
+}
+
+QString elideToLength(const QString &text, int length)
+{
+    if (text.size() <= length)
+        return text;
+    return truncateText(text, length) + QChar(0x2026);
+}
+
+QString longTextToolTip(const QString &text, int length)
+{
+    if (text.isEmpty())
+        return QString();
+    return Qt::convertFromPlainText(elideToLength(text, length), Qt::WhiteSpaceNormal);
 }

@@ -1,6 +1,8 @@
 #include "vantorinformation.h"
 
+#include "common/elidedtext.h"
 #include "loadmatrix/loadmatrixjson.h"
+#include "widgets/wrappinglabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,9 +14,12 @@ VantorInformation::VantorInformation(QWidget *parent)
     setLineWidth(1);
     setProperty("HelpId", QStringLiteral("InfoView"));
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // The texts keep clear of the frame; the rows stand closer instead, so that the panel
+    // is no taller than without the margin.
+    outer->setContentsMargins(6, 4, 6, 4);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch(1);
@@ -27,14 +32,11 @@ VantorInformation::VantorInformation(QWidget *parent)
             continue;
         }
         m_labels[row] = new QLabel(this);
-        m_values[row] = new QLabel(this);
-        m_values[row]->setWordWrap(true);
-        m_values[row]->setTextFormat(Qt::PlainText);
-        m_values[row]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // Alignment on the labels, not in the layout: a word-wrapped label only gets the
-        // height it needs for its width when the layout may resize it.
+        // Wraps long words too, so that an e-mail address never runs into the frame.
+        m_values[row] = new WrappingLabel(this);
+        // Alignment on the labels, not in the layout: a wrapped value only gets the height
+        // it needs for its width when the layout may resize it.
         m_labels[row]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        m_values[row]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         grid->addWidget(m_labels[row], row, 0);
         grid->addWidget(m_values[row], row, 1);
     }
@@ -56,7 +58,10 @@ void VantorInformation::retranslate()
 
 void VantorInformation::setRow(Row row, const QString &value)
 {
-    m_values[row]->setText(value);
+    const QString shownText = elideToLength(value, row == Comment ? kShownCommentLength : kShownLength);
+    m_values[row]->setText(shownText);
+    m_values[row]->setCopyText(value);
+    m_values[row]->setToolTip(shownText != value ? longTextToolTip(value, kToolTipLength) : QString());
     const bool shown = !value.isEmpty();
     m_labels[row]->setVisible(shown);
     m_values[row]->setVisible(shown);
@@ -95,4 +100,9 @@ bool VantorInformation::isRowShown(Row row) const
 QString VantorInformation::value(Row row) const
 {
     return row >= 0 && row < RowCount && m_values[row] ? m_values[row]->text() : QString();
+}
+
+WrappingLabel *VantorInformation::valueLabel(Row row) const
+{
+    return row >= 0 && row < RowCount ? m_values[row] : nullptr;
 }

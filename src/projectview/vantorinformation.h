@@ -5,6 +5,7 @@
 
 class LoadMatrixJson;
 class QLabel;
+class WrappingLabel;
 
 // Where a load matrix comes from: the device types in the file and, when the file carries a
 // complete export record, who exported it and when.
@@ -25,20 +26,28 @@ public:
         RowCount
     };
 
+    // A file may hold texts of any length: a value shows at most this many characters (the
+    // comment more), the rest is cut with "…", and its tool tip shows up to kToolTipLength.
+    // The load matrix keeps its texts unchanged.
+    static constexpr int kShownLength = 100;
+    static constexpr int kShownCommentLength = 500;
+    static constexpr int kToolTipLength = 2000;
+
     explicit VantorInformation(QWidget *parent = nullptr);
 
     void setLoadMatrix(const QSharedPointer<LoadMatrixJson> &lm);
     void retranslate();
 
-    // For the views' tests: whether a row is shown, and its value.
+    // For the views' tests: whether a row is shown, its value as shown and its label.
     bool isRowShown(Row row) const;
     QString value(Row row) const;
+    WrappingLabel *valueLabel(Row row) const;
 
 private:
     void setRow(Row row, const QString &value);
 
     QSharedPointer<LoadMatrixJson> m_lm;
     QLabel *m_labels[RowCount] = {};
-    QLabel *m_values[RowCount] = {};
+    WrappingLabel *m_values[RowCount] = {};
     QFrame *m_separator = nullptr;
 };

@@ -10,14 +10,16 @@ FigureRowsUI::FigureRowsUI(QWidget *parent)
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    // The texts keep clear of the frame, as in the information panel above.
+    outer->setContentsMargins(6, 4, 6, 4);
     m_title = new QLabel(this);
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
     outer->addWidget(m_title);
     m_grid = new QGridLayout;
-    m_grid->setContentsMargins(0, 0, 3, 0);  // values clear of the right border
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setVerticalSpacing(2);
     m_grid->setColumnStretch(0, 1);
     outer->addLayout(m_grid);
     outer->addStretch(1);

@@ -12,6 +12,7 @@
 #include "project/projectdocument.h"
 #include "project/saveloader.h"
 #include "projectview/titledescriptionui.h"
+#include "projectview/vantorinformation.h"
 #include "systemranges/loadmatrixlimitsui.h"
 #include "viewer3d/loadmatrixviewerui.h"
 #include "widgets/elidedcheckbox.h"
@@ -86,6 +87,7 @@ private slots:
     void liveLanguageSwitch();
     void firstStartGeometry();
     void slotTitlesShownWhole();
+    void megabyteTextsShownCutAndSavedWhole();
     void closeHandler_data();
     void closeHandler();
 };
@@ -537,6 +539,52 @@ void TestKelvaneUI::slotTitlesShownWhole()
             QCOMPARE(label->text(), label->fullText());
         }
     }
+}
+
+// Five 1 MB texts in a slot's information fields: the project page shows each cut, the
+// project keeps them whole in memory and writes them back unchanged.
+void TestKelvaneUI::megabyteTextsShownCutAndSavedWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long-texts.kvn");
+    QJsonObject matrix = TestFixtures::loadMatrix(3, 4);
+    const QString filler = QString(1 << 20, 'x');
+    const QStringList longKeys{"vantor-username", "vantor-comment", "drive-controller-type", "motor-type",
+                               "gearmotor-type"};
+    for (const QString &key : longKeys)
+        matrix.insert(key, key + filler);
+    matrix.insert("vantor-email", "j.doe@example.com");
+    matrix.insert("vantor-company", "Example GmbH");
+    matrix.insert("vantor-date", "2026-03-01 10:20:30");
+    const QJsonObject document{{"id", "KelvaneProject"}, {"version", "V 1.1"}, {"build", "8.0.0.182"},
+                               {"m_pLmJson", QJsonArray{matrix}}};
+    QVERIFY(TestFixtures::writeBytes(path, ProjectDocument::encode(document)));
+
+    Window w;
+    w.show();
+    ScriptedPrompt prompt;
+    w.controller->openProject(path);
+    QCOMPARE(w.controller->saveLoader()->projectFileName(), path);
+    QTest::qWait(50);
+    auto *page = qobject_cast<TitleDescriptionUI *>(w.ui->page(KelvaneUI::ProjectTab));
+    QVERIFY(page);
+    const VantorInformation *info = page->information(0);
+    QVERIFY(info->isVisible());
+    using R = VantorInformation;
+    for (R::Row row : {R::Username, R::DriveController, R::Motor, R::Gearmotor})
+        QCOMPARE(info->value(row).size(), R::kShownLength + 1);
+    QCOMPARE(info->value(R::Comment).size(), R::kShownCommentLength + 1);
+    QCOMPARE(info->value(R::Email), QString("j.doe@example.com"));
+    QCOMPARE(w.controller->loadMatrix(0)->json(), matrix);
+
+    QVERIFY(w.controller->save());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = ProjectDocument::decode(file.readAll(), path);
+    const QJsonObject savedMatrix = saved.value("m_pLmJson").toArray().at(0).toObject();
+    for (const QString &key : longKeys)
+        QCOMPARE(savedMatrix.value(key).toString(), key + filler);
+    QCOMPARE(savedMatrix, matrix);
 }
 
 void TestKelvaneUI::closeHandler_data()

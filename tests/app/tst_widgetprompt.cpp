@@ -1,4 +1,8 @@
 #include "app/widgetprompt.h"
+#include "loadmatrix/loadmatrixjson.h"
+#include "projectview/lmdescriptionui.h"
+#include "projectview/vantorinformation.h"
+#include "testfixtures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +70,7 @@ private slots:
     void saveDialogAddsTheSuffix_data();
     void saveDialogAddsTheSuffix();
     void messageButtonsTakeTheirTexts();
+    void titleDialogOfAFileWithMegabyteTexts();
 };
 
 void TestWidgetPrompt::saveDialogAddsTheSuffix_data()
@@ -140,6 +145,44 @@ void TestWidgetPrompt::messageButtonsTakeTheirTexts()
     QVERIFY2(shown.contains("Speichern unter…") && shown.contains("Änderungen verwerfen"), qPrintable(shown.join('|')));
     QCOMPARE(shown.size(), 3);
     QCOMPARE(defaultText, QString("Speichern unter…"));
+}
+
+// An imported file whose name and comment are 1 MB long: the title dialog shows both cut,
+// and the matrix keeps them whole.
+void TestWidgetPrompt::titleDialogOfAFileWithMegabyteTexts()
+{
+    QJsonObject json = TestFixtures::loadMatrix(3, 4);
+    const QString name = QString(1 << 20, 'n') + ".json";
+    const QString comment = QString(1 << 20, 'c');
+    json.insert("file-name", name);
+    json.insert("vantor-username", "j.doe");
+    json.insert("vantor-email", "j.doe@example.com");
+    json.insert("vantor-company", "Example GmbH");
+    json.insert("vantor-date", "2026-03-01 10:20:30");
+    json.insert("vantor-comment", comment);
+    const auto matrix = QSharedPointer<LoadMatrixJson>::create(json);
+    WidgetPrompt prompt;
+    UserPrompt::TitleRequest request;
+    request.windowTitle = matrix->fileName();
+    request.loadMatrix = matrix;
+    QString title;
+    QString shownComment;
+    QTimer timer;
+    timer.setInterval(20);
+    connect(&timer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<LMDescriptionUI *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        shownComment = dialog->findChild<VantorInformation *>()->value(VantorInformation::Comment);
+        dialog->reject();
+    });
+    timer.start();
+    QVERIFY(!prompt.editLoadMatrixTitle(request));
+    QVERIFY2(title.size() <= 201 && title.startsWith("nnnn"), qPrintable(title.left(20)));
+    QCOMPARE(shownComment.size(), VantorInformation::kShownCommentLength + 1);
+    QCOMPARE(matrix->fileName(), name);
+    QCOMPARE(matrix->json().value("vantor-comment").toString(), comment);
 }
 
 QTEST_MAIN(TestWidgetPrompt)

@@ -13,80 +13,20 @@
 #include "scriptedprompt.h"
 
 #include "app/kelvaneui.h"
-#include "app/mainwindow.h"
-#include "project/kelvane.h"
-#include "project/saveloader.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTabWidget>
 #include <QTemporaryDir>
-#include <array>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-// The parts of one start, in milliseconds.
-struct Times
-{
-    double total = -1;
-    double window = 0;  // controller, main window, first tab shown
-    double open = 0;    // reading the project into the models
-    std::array<double, KelvaneUI::TabCount> tabs{};  // each tab shown (built) and painted
-};
+using BenchProject::OpenTimes;
 
-// Every tab shown in turn (which builds it) and painted at the window's size.
-bool paintEveryTab(KelvaneUI &ui, Times &times)
-{
-    QTabWidget *tabs = ui.tabWidget();
-    for (int i = 0; i < tabs->count(); ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        tabs->setCurrentIndex(i);
-        QApplication::processEvents();
-        if (ui.page(KelvaneUI::Tab(i))->grab().isNull())
-            return false;
-        times.tabs[size_t(i)] = timer.nsecsElapsed() / 1e6;
-    }
-    tabs->setCurrentIndex(0);
-    return true;
-}
-
-// From making the controller to every tab painted; with a project path the project is
-// opened before the tabs are shown. A negative total on failure.
-Times start(const QString &project)
-{
-    Times times;
-    QElapsedTimer timer;
-    timer.start();
-    Kelvane controller;
-    KelvaneUI *ui = new KelvaneUI(&controller);
-    std::unique_ptr<MainWindow> window(ui->mainWindow());
-    controller.initialize();
-    window->resize(1400, 900);
-    window->show();
-    QApplication::processEvents();
-    times.window = timer.nsecsElapsed() / 1e6;
-    if (!project.isEmpty()) {
-        QElapsedTimer open;
-        open.start();
-        controller.openProject(project);
-        if (controller.saveLoader()->projectFileName() != project)
-            return times;
-        times.open = open.nsecsElapsed() / 1e6;
-    }
-    if (!paintEveryTab(*ui, times))
-        return times;
-    times.total = timer.nsecsElapsed() / 1e6;
-    controller.newProject();  // releases the file before the next round
-    return times;
-}
-
-double medianOf(const std::vector<Times> &runs, const std::function<double(const Times &)> &part)
+double medianOf(const std::vector<OpenTimes> &runs, const std::function<double(const OpenTimes &)> &part)
 {
     std::vector<double> values;
-    for (const Times &t : runs)
+    for (const OpenTimes &t : runs)
         values.push_back(part(t));
     return BenchProject::median(values);
 }
@@ -106,34 +46,34 @@ int main(int argc, char **argv)
     if (!BenchProject::writeProject(path, BenchProject::fullProject(arguments.matrices)))
         return 1;
 
-    start(QString());  // fonts, plugins and caches of the first window in neither figure
-    std::vector<Times> empty, full;
+    BenchProject::openAndPaint(QString());  // fonts, plugins and caches of the first window in neither figure
+    std::vector<OpenTimes> empty, full;
     for (int r = 0; r < arguments.rounds; ++r) {
-        empty.push_back(start(QString()));
-        full.push_back(start(path));
+        empty.push_back(BenchProject::openAndPaint(QString()));
+        full.push_back(BenchProject::openAndPaint(path));
         if (empty.back().total < 0 || full.back().total < 0) {
             std::fprintf(stderr, "the project did not open\n");
             return 1;
         }
     }
-    const double e = medianOf(empty, [](const Times &t) { return t.total; });
-    const double f = medianOf(full, [](const Times &t) { return t.total; });
+    const double e = medianOf(empty, [](const OpenTimes &t) { return t.total; });
+    const double f = medianOf(full, [](const OpenTimes &t) { return t.total; });
     std::printf("platform %s, window 1400 x 900, %d slots, median of %d interleaved rounds\n",
                 qPrintable(QGuiApplication::platformName()), arguments.slotCount, arguments.rounds);
     std::printf("%-42s %10s %10s %10s\n", "", "empty", "project", "extra");
-    auto line = [&](const char *what, const std::function<double(const Times &)> &part) {
+    auto line = [&](const char *what, const std::function<double(const OpenTimes &)> &part) {
         const double a = medianOf(empty, part);
         const double b = medianOf(full, part);
         std::printf("%-42s %7.1f ms %7.1f ms %7.1f ms\n", what, a, b, b - a);
     };
-    line("controller and window", [](const Times &t) { return t.window; });
-    line("opening the project", [](const Times &t) { return t.open; });
+    line("controller and window", [](const OpenTimes &t) { return t.window; });
+    line("opening the project", [](const OpenTimes &t) { return t.open; });
     static const char *const names[KelvaneUI::TabCount] = {"project tab shown and painted",
                                                           "3D tab built, shown and painted",
                                                           "ranges tab built, shown and painted",
                                                           "comparison tab built, shown and painted"};
     for (size_t i = 0; i < KelvaneUI::TabCount; ++i)
-        line(names[i], [i](const Times &t) { return t.tabs[i]; });
+        line(names[i], [i](const OpenTimes &t) { return t.tabs[i]; });
     std::printf("%-42s %7.1f ms %7.1f ms %7.1f ms   goal <= 250 ms extra: %s\n", "in all", e, f, f - e,
                 f - e <= 250.0 ? "met" : "missed");
     return 0;

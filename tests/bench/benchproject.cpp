@@ -1,15 +1,23 @@
 #include "benchproject.h"
 
+#include "app/kelvaneui.h"
+#include "app/mainwindow.h"
+#include "project/kelvane.h"
 #include "project/projectdocument.h"
+#include "project/saveloader.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace BenchProject {
 
@@ -26,6 +34,24 @@ QJsonObject marks(int seed)
         rows.append(row);
     }
     return QJsonObject{{QStringLiteral("m_checkedArray"), rows}};
+}
+
+// Every tab shown in turn (which builds it) and painted at the window's size.
+bool paintEveryTab(KelvaneUI &ui, OpenTimes &times)
+{
+    static_assert(kTabCount == KelvaneUI::TabCount, "one time per tab");
+    QTabWidget *tabs = ui.tabWidget();
+    for (int i = 0; i < tabs->count(); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        if (ui.page(KelvaneUI::Tab(i))->grab().isNull())
+            return false;
+        times.tabs[size_t(i)] = timer.nsecsElapsed() / 1e6;
+    }
+    tabs->setCurrentIndex(0);
+    return true;
 }
 
 QString words(const char *what, int k)
@@ -160,6 +186,34 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+OpenTimes openAndPaint(const QString &project)
+{
+    OpenTimes times;
+    QElapsedTimer timer;
+    timer.start();
+    Kelvane controller;
+    KelvaneUI *ui = new KelvaneUI(&controller);
+    std::unique_ptr<MainWindow> window(ui->mainWindow());
+    controller.initialize();
+    window->resize(1400, 900);
+    window->show();
+    QApplication::processEvents();
+    times.window = timer.nsecsElapsed() / 1e6;
+    if (!project.isEmpty()) {
+        QElapsedTimer open;
+        open.start();
+        controller.openProject(project);
+        if (controller.saveLoader()->projectFileName() != project)
+            return times;
+        times.open = open.nsecsElapsed() / 1e6;
+    }
+    if (!paintEveryTab(*ui, times))
+        return times;
+    times.total = timer.nsecsElapsed() / 1e6;
+    controller.newProject();  // releases the file before the next round
+    return times;
 }
 
 } // namespace BenchProject

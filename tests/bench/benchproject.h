@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <array>
 #include <vector>
 
 // The largest project the program is made for, shared by the benchmarks: ten slots of the
@@ -40,5 +41,19 @@ bool writeProject(const QString &path, const QJsonObject &document);
 
 // The median of a set of measurements.
 double median(std::vector<double> values);
+
+// The parts of one start of the program's window, in milliseconds.
+constexpr int kTabCount = 4;
+struct OpenTimes
+{
+    double total = -1;  // negative when the project did not open
+    double window = 0;  // controller, main window 1400 x 900, first tab shown
+    double open = 0;    // reading the project into the models
+    std::array<double, kTabCount> tabs{};  // each tab shown (built) and painted
+};
+
+// From making the controller to every tab painted; with a project path the project is
+// opened before the tabs are shown, and released again afterwards.
+OpenTimes openAndPaint(const QString &project);
 
 } // namespace BenchProject

@@ -1,3 +1,4 @@
+#include "common/elidedtext.h"
 #include "common/fileicon.h"
 #include "common/rangedsetting.h"
 #include "common/utilities.h"
@@ -7,6 +8,7 @@
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QSettings>
+#include <QTextDocument>
 #include <QtTest>
 
 class TestUtilities : public QObject
@@ -16,6 +18,9 @@ private slots:
     void truncateText_data();
     void truncateText();
     void truncateWithLog();
+    void elideToLength_data();
+    void elideToLength();
+    void longTextToolTip();
     void blendColor_data();
     void blendColor();
     void slotRows();
@@ -65,6 +70,38 @@ void TestUtilities::truncateWithLog()
     log.clear();
     QCOMPARE(::truncateWithLog(QString(200, 'x'), 200, "project title").size(), 200);
     QCOMPARE(log.count("truncated"), 0);
+}
+
+void TestUtilities::elideToLength_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("expected");
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");  // a surrogate pair
+    QTest::newRow("shorter") << "abc" << 5 << "abc";
+    QTest::newRow("exactly the length") << "abcde" << 5 << "abcde";
+    QTest::newRow("cut") << "abcdef" << 4 << "abcd\u2026";
+    QTest::newRow("pair across the cut") << ("abc" + clef + "d") << 4 << "abc\u2026";
+    QTest::newRow("empty") << "" << 3 << "";
+}
+
+void TestUtilities::elideToLength()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, expected);
+    QCOMPARE(::elideToLength(text, length), expected);
+}
+
+void TestUtilities::longTextToolTip()
+{
+    QCOMPARE(::longTextToolTip(QString(), 10), QString());
+    // Markup in the text shows as written, line breaks stay, and the tip is bounded.
+    const QString tip = ::longTextToolTip("<b>bold</b>\nnext " + QString(1 << 20, 'x'), 100);
+    QVERIFY(Qt::mightBeRichText(tip));
+    QVERIFY(tip.contains("&lt;b&gt;bold&lt;/b&gt;<br>"));
+    QVERIFY2(tip.size() < 200, qPrintable(QString::number(tip.size())));
+    QVERIFY(tip.contains(QString(80, 'x') + "\u2026"));
 }
 
 void TestUtilities::blendColor_data()

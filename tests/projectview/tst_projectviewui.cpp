@@ -10,14 +10,30 @@
 #include "scriptedprompt.h"
 #include "testfixtures.h"
 #include "widgets/limitedtextedit.h"
+#include "widgets/wrappinglabel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
 using Rows = QList<int>;
+
+namespace {
+
+// Types and a complete export record, as a drive writes them.
+QJsonObject completeRecord()
+{
+    return QJsonObject{{"drive-controller-type", "TDC 2400"}, {"motor-type", "TSM 40"},
+                       {"gearmotor-type", "TGM 40 i=4"},      {"vantor-username", "j.doe"},
+                       {"vantor-email", "j.doe@example.com"}, {"vantor-company", "Example GmbH"},
+                       {"vantor-comment", "after service"},   {"vantor-date", "2026-03-01 10:20:30"}};
+}
+
+} // namespace
 
 class TestProjectViewUi : public QObject
 {
@@ -25,6 +41,9 @@ class TestProjectViewUi : public QObject
 private slots:
     void informationRows_data();
     void informationRows();
+    void longValuesAreCutForShowing_data();
+    void longValuesAreCutForShowing();
+    void informationKeepsClearOfItsFrame();
     void blankTitleKeepsOkDisabled_data();
     void blankTitleKeepsOkDisabled();
     void keysInTheTitleField_data();
@@ -91,6 +110,87 @@ void TestProjectViewUi::informationRows()
         QCOMPARE(info->value(VantorInformation::Date), QString("2026-03-01 10:20:30"));
     info->setLoadMatrix({});
     QVERIFY(info->isHidden());
+}
+
+void TestProjectViewUi::longValuesAreCutForShowing_data()
+{
+    using R = VantorInformation;
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("shown");  // characters shown before the "…", -1: all
+    const int megabyte = 1 << 20;
+    QTest::newRow("1 MB drive controller") << "drive-controller-type" << int(R::DriveController) << megabyte
+                                           << R::kShownLength;
+    QTest::newRow("1 MB motor") << "motor-type" << int(R::Motor) << megabyte << R::kShownLength;
+    QTest::newRow("1 MB gearmotor") << "gearmotor-type" << int(R::Gearmotor) << megabyte << R::kShownLength;
+    QTest::newRow("1 MB user") << "vantor-username" << int(R::Username) << megabyte << R::kShownLength;
+    QTest::newRow("1 MB e-mail") << "vantor-email" << int(R::Email) << megabyte << R::kShownLength;
+    QTest::newRow("1 MB company") << "vantor-company" << int(R::Company) << megabyte << R::kShownLength;
+    QTest::newRow("1 MB comment") << "vantor-comment" << int(R::Comment) << megabyte << R::kShownCommentLength;
+    QTest::newRow("1 MB date") << "vantor-date" << int(R::Date) << megabyte << R::kShownLength;
+    QTest::newRow("user at the limit") << "vantor-username" << int(R::Username) << int(R::kShownLength) << -1;
+    QTest::newRow("comment at the limit") << "vantor-comment" << int(R::Comment) << int(R::kShownCommentLength)
+                                          << -1;
+    QTest::newRow("e-mail just over") << "vantor-email" << int(R::Email) << R::kShownLength + 1 << R::kShownLength;
+}
+
+// A file's text of any length shows cut, whole in its tool tip up to a bound, and stays
+// unchanged in the load matrix.
+void TestProjectViewUi::longValuesAreCutForShowing()
+{
+    QFETCH(QString, key);
+    QFETCH(int, row);
+    QFETCH(int, length);
+    QFETCH(int, shown);
+    QString text(length, QChar());
+    for (int i = 0; i < length; ++i)
+        text[i] = QChar(i % 10 == 9 ? ' ' : 'a' + i % 26);
+    QJsonObject keys = completeRecord();
+    keys.insert(key, text);
+    const auto lm = QSharedPointer<LoadMatrixJson>::create(keys);
+    VantorInformation info;
+    info.setLoadMatrix(lm);
+    const auto r = VantorInformation::Row(row);
+    QVERIFY(info.isRowShown(r));
+    WrappingLabel *label = info.valueLabel(r);
+    if (shown < 0) {
+        QCOMPARE(info.value(r), text);
+        QVERIFY(label->toolTip().isEmpty());
+    } else {
+        QCOMPARE(info.value(r), text.left(shown) + QChar(0x2026));
+        QVERIFY(Qt::mightBeRichText(label->toolTip()));
+        QVERIFY(label->toolTip().contains(text.left(VantorInformation::kToolTipLength - 1)));
+        QVERIFY(label->toolTip().size() < VantorInformation::kToolTipLength + 100);
+    }
+    QCOMPARE(label->copyText(), text);
+    QCOMPARE(lm->json().value(key).toString(), text);
+}
+
+// The values keep a margin from the frame and show whole, a long e-mail address in a
+// narrow panel too.
+void TestProjectViewUi::informationKeepsClearOfItsFrame()
+{
+    QJsonObject keys = completeRecord();
+    keys.insert("vantor-email", "commissioning.service.department.north@example.invalid");
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *info = new VantorInformation(&window);
+    layout->addWidget(info);
+    layout->addStretch();
+    window.resize(260, 400);
+    info->setLoadMatrix(QSharedPointer<LoadMatrixJson>::create(keys));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect inside = info->contentsRect().adjusted(2, 2, -2, -2);
+    for (int row = 0; row < VantorInformation::RowCount; ++row) {
+        WrappingLabel *label = info->valueLabel(VantorInformation::Row(row));
+        if (!label)
+            continue;
+        QVERIFY2(inside.contains(label->geometry()), qPrintable(QString::number(row)));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    }
+    QVERIFY(info->valueLabel(VantorInformation::Email)->height() > info->fontMetrics().height());
 }
 
 void TestProjectViewUi::blankTitleKeepsOkDisabled_data()

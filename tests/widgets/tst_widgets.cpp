@@ -7,6 +7,7 @@
 #include "widgets/limitedtextedit.h"
 #include "widgets/norvikstyle.h"
 #include "widgets/numericlineedit.h"
+#include "widgets/wrappinglabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +29,9 @@ class TestWidgets : public QObject
 private slots:
     void styleAdjustments();
     void elidedLabel();
+    void wrappingLabel_data();
+    void wrappingLabel();
+    void wrappingLabelCopies();
     void elidedCheckBox();
     void elidedComboBox();
     void elidedPushButton();
@@ -103,6 +107,57 @@ void TestWidgets::elidedLabel()
     label.resize(full + 40, label.height());
     QCOMPARE(label.text(), text);
     QVERIFY(label.toolTip().isEmpty());
+}
+
+void TestWidgets::wrappingLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("share");  // the label's width as a share of the text's width
+    QTest::addColumn<int>("lines");
+    QTest::newRow("fits") << "VD4A04" << 2.0 << 1;
+    QTest::newRow("words") << "Nordlicht Anlagenbau Service" << 0.7 << 2;
+    QTest::newRow("e-mail address, a third of its width") << "commissioning.service.department@example.invalid"
+                                                          << 0.34 << 3;
+    QTest::newRow("type code longer than the line") << "KG480120KS071LX20000000000000000000000000000000" << 0.6 << 2;
+    QTest::newRow("line break") << "after service\nbearing replaced" << 2.0 << 2;
+}
+
+void TestWidgets::wrappingLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(double, share);
+    QFETCH(int, lines);
+    WrappingLabel label;
+    label.setText(text);
+    QCOMPARE(label.text(), text);
+    QVERIFY(label.hasHeightForWidth());
+    const QFontMetrics metrics(label.font());
+    int widest = 0;
+    for (const QString &line : text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int width = int(widest * share);
+    // Every line of the text lies within the width: a word longer than the line is wrapped
+    // inside, never left to run past the edge.
+    QCOMPARE(label.heightForWidth(width), lines * metrics.height());
+    label.resize(width, label.heightForWidth(width));
+    label.show();
+    QVERIFY(!label.grab().isNull());
+    // However long the text, the label asks for a bounded width.
+    label.setText(QString(5000, 'w'));
+    QVERIFY(label.sizeHint().width() <= 40 * label.fontMetrics().averageCharWidth());
+    QVERIFY(label.minimumSizeHint().width() <= 32 * label.fontMetrics().averageCharWidth());
+}
+
+void TestWidgets::wrappingLabelCopies()
+{
+    WrappingLabel label;
+    label.setText("service@exam\u2026");
+    label.copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("service@exam\u2026"));
+    // The full text it stands for, where it shows a part.
+    label.setCopyText("service@example.invalid");
+    label.copy();
+    QCOMPARE(QApplication::clipboard()->text(), QString("service@example.invalid"));
 }
 
 void TestWidgets::elidedCheckBox()

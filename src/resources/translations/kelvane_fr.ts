@@ -1947,6 +1947,14 @@ n₁,max = i · n₂,max</translation>
         </message>
     </context>
     <context>
+        <name>WrappingLabel</name>
+        <message>
+            <source>Kopieren</source>
+            <comment>Menu item</comment>
+            <translation>Copier</translation>
+        </message>
+    </context>
+    <context>
         <name>helpabout</name>
         <message>
             <source>Info</source>
