@@ -23,6 +23,12 @@ QString torque(double value)
     return FigureRows::torqueText(value);
 }
 
+// The motor's torques in the format of the motor side figures.
+QString motorTorque(double value)
+{
+    return FigureRows::motorTorqueText(value);
+}
+
 QString speed(double value)
 {
     return FigureRows::speedText(value);
@@ -122,7 +128,7 @@ QString SizingTexts::toolTip(const SlotSizing &sizing, SlotSizing::Kind kind, co
         formula = tr("Thermische Auslastung des Motors: M₁,eff / M₀ = %1 / %2\n"
                      "M₁,eff = M₂,eff / i, M₀ = Stillstandsdrehmoment des Motorbereichs",
                      "Tooltip")
-                      .arg(torque(in.rmsMotorTorque), torque(in.ratedMotorTorque));
+                      .arg(motorTorque(in.rmsMotorTorque), motorTorque(in.ratedMotorTorque));
         break;
     case Kind::DriveCurrent:
         formula = tr("Auslastung des Antriebsreglers: I₁,eff / I₂PU = %1 / %2\n"
@@ -206,7 +212,7 @@ QString SizingTexts::motorDemandText(const SizingCandidates::MotorList &list, do
     return tr("Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die "
               "Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:",
               "Label")
-        .arg(torque(list.rmsMotorTorque), marginText(margins.tight()), speed(list.peakMotorSpeed),
+        .arg(motorTorque(list.rmsMotorTorque), marginText(margins.tight()), speed(list.peakMotorSpeed),
              generalNumber(gearRatio, 6));
 }
 

@@ -70,9 +70,15 @@ QString FigureRows::shareText(double share)
     return percentText(fixedNumber(share * 100.0, 1));
 }
 
-QString FigureRows::torqueText(double torque, int decimals)
+QString FigureRows::torqueText(double torque)
 {
-    return isDamagedNumber(torque) ? kNone : valueWithUnit(fixedNumber(torque, decimals), QStringLiteral("Nm"));
+    return isDamagedNumber(torque) ? kNone : valueWithUnit(fixedNumber(torque, kDecimals), QStringLiteral("Nm"));
+}
+
+QString FigureRows::motorTorqueText(double torque)
+{
+    return isDamagedNumber(torque) ? kNone
+                                   : valueWithUnit(fixedNumber(torque, kMotorTorqueDecimals), QStringLiteral("Nm"));
 }
 
 QString FigureRows::speedText(double speed)
@@ -110,7 +116,7 @@ QList<FigureRow> FigureRows::rows(const LoadMatrixFigures &f)
         rows << row(tr("Mittlere Motordrehzahl %1", "Label").arg(absolute(motorSymbol(speedSymbol()))),
                     speedText(f.meanAbsMotorSpeed), tr("Mittlere Drehzahl am Getriebeeingang: i · |n₂|", "Tooltip"));
         rows << row(tr("Effektives Motormoment %1", "Label").arg(motorSymbol(torqueSymbol(), effective)),
-                    torqueText(f.rmsMotorTorque, kMotorTorqueDecimals), tr("Effektivmoment am Getriebeeingang: M₂,eff / i", "Tooltip"));
+                    motorTorqueText(f.rmsMotorTorque), tr("Effektivmoment am Getriebeeingang: M₂,eff / i", "Tooltip"));
     }
     return rows;
 }

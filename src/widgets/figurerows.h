@@ -40,6 +40,8 @@ public:
     // (the motor torque with two).
     static QString durationText(double seconds);
     static QString shareText(double share);
-    static QString torqueText(double torque, int decimals = 1);
+    static QString torqueText(double torque);
+    // A torque at the motor side of the gearbox, smaller by the ratio: two decimals.
+    static QString motorTorqueText(double torque);
     static QString speedText(double speed);
 };
