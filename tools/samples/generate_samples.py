@@ -4,7 +4,8 @@
   generate_samples.py --out DIR [--fixtures DIR]
 
 writes DIR/<de|en|fr>/Sample aging axis.kvn, Sample fleet comparison.kvn and
-Sample system ranges.kvn, and (with --fixtures) a few load matrix files for the tests.
+Sample system ranges.kvn, and (with --fixtures) a few load matrix files for the tests and
+fleet-ten-<de|en|fr>.kvn, a fleet of ten slots with an outlier and two read-outs of one axis.
 
 Every load matrix comes from a model of a servo axis doing a duty cycle: accelerate,
 travel at constant speed, brake, dwell, then the same move back. The time spent in each
@@ -147,10 +148,20 @@ PICK_AND_PLACE = [
 ]
 
 
-def load_matrix(axis, profiles, hours, identity):
+def recorded_seconds(axis, profiles, hours):
+    """Seconds per cell after `hours` of the duty cycle."""
     rec = Recorder(axis)
     rec.run(profiles, hours)
-    cells = rec.microseconds()
+    return rec.cells
+
+
+def load_matrix(axis, profiles, hours, identity):
+    return matrix_document(axis, recorded_seconds(axis, profiles, hours), hours, identity)
+
+
+def matrix_document(axis, seconds, hours, identity):
+    """The load matrix file of an axis whose counters hold `seconds` per cell after `hours`."""
+    cells = [[int(round(c * 1e6)) for c in row] for row in seconds]
     total_s = int(round(hours * 3600))
     doc = {
         "id": "LoadMatrix",
@@ -245,36 +256,97 @@ FILES = {
 }
 
 
+def add_seconds(a, b):
+    return [[x + y for x, y in zip(row_a, row_b)] for row_a, row_b in zip(a, b)]
+
+
 def aging_matrices(catalog):
+    """Four read-outs of one axis. The drive counts on from commissioning, so every read-out
+    holds the one before plus the time since, run with the friction of that period."""
     ages = [(0.25, 0.080, 0.05, "2021-06-30 07:12:40"), (1.0, 0.105, 0.07, "2022-03-31 14:05:11"),
             (2.0, 0.150, 0.10, "2023-03-30 09:47:02"), (4.0, 0.240, 0.16, "2025-03-28 11:20:55")]
     out = []
+    seconds = None
+    previous_years = 0.0
     for k, (years, coulomb, viscous, date) in enumerate(ages):
         axis = Axis(catalog, "KG48-0120-KS071L", "VD4A08", coulomb=coulomb, viscous=viscous)
-        out.append(load_matrix(axis, PICK_AND_PLACE, years * HOURS_PER_YEAR, {
+        period = recorded_seconds(axis, PICK_AND_PLACE, (years - previous_years) * HOURS_PER_YEAR)
+        seconds = period if seconds is None else add_seconds(seconds, period)
+        previous_years = years
+        out.append(matrix_document(axis, seconds, years * HOURS_PER_YEAR, {
             "date": date, "cardex": "4000123400000017", "axis": 3, "wear": 0.05 + 0.2 * years,
             "file": "lift-axis3_%d.P01" % (k + 1), "reference": "=LINE2+HA3", "overloads": k * 3}))
     return out
 
 
+# The feed axis X of identical packaging machines: load scale, Coulomb and viscous friction,
+# share of the fast profile, operating hours, date of the read-out and an extra load torque
+# while travelling (a heavier product).
+FLEET_MACHINES = [
+    (1.00, 0.085, 0.06, 1.00, 3980, "2024-02-12 08:30:00", 0.0),
+    (0.97, 0.090, 0.06, 1.00, 4105, "2024-02-12 09:02:41", 0.0),
+    (1.05, 0.085, 0.06, 1.60, 4022, "2024-02-13 13:18:09", 0.0),
+    (1.00, 0.140, 0.09, 1.00, 3870, "2024-02-14 10:44:37", 0.0),
+]
+# Five more machines of the type for the fleet of ten; machine 9 packs a heavier product
+# and ran about half as long.
+FLEET_MORE_MACHINES = [
+    (1.02, 0.088, 0.06, 1.10, 3925, "2024-02-15 07:58:12", 0.0),
+    (0.98, 0.086, 0.06, 0.90, 4060, "2024-02-15 11:21:47", 0.0),
+    (1.01, 0.092, 0.06, 1.05, 3990, "2024-02-16 09:40:05", 0.0),
+    (0.99, 0.087, 0.06, 1.00, 4133, "2024-02-16 14:02:33", 0.0),
+    (1.60, 0.120, 0.08, 1.00, 1850, "2024-02-19 10:15:51", 0.75),
+]
+# Machine 1 read out again, after 640 more hours.
+FLEET_SECOND_READ_OUT = (640, "2024-05-21 08:12:30")
+
+
+def fleet_machine(catalog, k, machine):
+    load_scale, coulomb, viscous, fast_share, hours, date, load = machine
+    axis = Axis(catalog, "KG35-0080-KS056M", "VD4A04", coulomb=coulomb, viscous=viscous,
+                accel=0.8 * load_scale)
+    profiles = [dict(p) for p in PICK_AND_PLACE]
+    profiles[0]["weight"] *= fast_share
+    if load:
+        for p in profiles:
+            p["load"] = load
+    identity = {
+        "date": date, "cardex": "40001250000000%02d" % (31 + k), "axis": 1,
+        "file": "machine%d_feed-x.json" % (k + 1), "reference": "=PK%d+X" % (k + 1),
+        "motorSn": 30071200 + k, "gearSn": 40082300 + k, "driveSn": 60104500 + k}
+    return axis, profiles, hours, identity
+
+
 def fleet_matrices(catalog):
-    machines = [
-        (1.00, 0.085, 0.06, 1.00, 3980, "2024-02-12 08:30:00"),
-        (0.97, 0.090, 0.06, 1.00, 4105, "2024-02-12 09:02:41"),
-        (1.05, 0.085, 0.06, 1.60, 4022, "2024-02-13 13:18:09"),
-        (1.00, 0.140, 0.09, 1.00, 3870, "2024-02-14 10:44:37"),
-    ]
-    out = []
-    for k, (load_scale, coulomb, viscous, fast_share, hours, date) in enumerate(machines):
-        axis = Axis(catalog, "KG35-0080-KS056M", "VD4A04", coulomb=coulomb, viscous=viscous,
-                    accel=0.8 * load_scale)
-        profiles = [dict(p) for p in PICK_AND_PLACE]
-        profiles[0]["weight"] *= fast_share
-        out.append(load_matrix(axis, profiles, hours, {
-            "date": date, "cardex": "40001250000000%02d" % (31 + k), "axis": 1,
-            "file": "machine%d_feed-x.json" % (k + 1), "reference": "=PK%d+X" % (k + 1),
-            "motorSn": 30071200 + k, "gearSn": 40082300 + k, "driveSn": 60104500 + k}))
+    return [load_matrix(*fleet_machine(catalog, k, m)) for k, m in enumerate(FLEET_MACHINES)]
+
+
+def fleet_ten_matrices(catalog):
+    """Nine machines of the fleet, then the second read-out of machine 1."""
+    machines = FLEET_MACHINES + FLEET_MORE_MACHINES
+    out = [load_matrix(*fleet_machine(catalog, k, m)) for k, m in enumerate(machines)]
+    axis, profiles, hours, identity = fleet_machine(catalog, 0, machines[0])
+    more, date = FLEET_SECOND_READ_OUT
+    seconds = add_seconds(recorded_seconds(axis, profiles, hours), recorded_seconds(axis, profiles, more))
+    identity = dict(identity, date=date, file="machine1_feed-x_2.json")
+    out.append(matrix_document(axis, seconds, hours + more, identity))
     return out
+
+
+FLEET_TEN_TEXTS = {
+    "de": {"title": "Flotte von neun Maschinen",
+           "description": "Die Vorschubachse X von neun baugleichen Verpackungsmaschinen. Maschine 9 verpackt ein schwereres Produkt; Maschine 1 wurde drei Monate später ein zweites Mal ausgelesen.",
+           "slots": ["Maschine %d" % (k + 1) for k in range(9)] + ["Maschine 1, 2. Auslesung"],
+           "slotDescription": "Vorschubachse X, %s Betriebsstunden."},
+    "en": {"title": "A fleet of nine machines",
+           "description": "The feed axis X of nine identical packaging machines. Machine 9 packs a heavier product; machine 1 was read out a second time three months later.",
+           "slots": ["Machine %d" % (k + 1) for k in range(9)] + ["Machine 1, 2nd read-out"],
+           "slotDescription": "Feed axis X, %s operating hours."},
+    "fr": {"title": "Un parc de neuf machines",
+           "description": "L'axe d'avance X de neuf machines d'emballage identiques. La machine 9 emballe un produit plus lourd ; la machine 1 a été relevée une seconde fois trois mois plus tard.",
+           "slots": ["Machine %d" % (k + 1) for k in range(9)] + ["Machine 1, 2e relevé"],
+           "slotDescription": "Axe d'avance X, %s heures de service."},
+}
 
 
 def ranges_matrices(catalog):
@@ -320,11 +392,11 @@ def range_settings(catalog, matrix):
     }
 
 
-def project(kind, lang, matrices, catalog):
-    texts = TEXTS[kind][lang]
-    titles = texts["slots"] + [""] * (SLOTS - len(texts["slots"]))
+def project(kind, lang, matrices, catalog, slots=SLOTS, texts=None):
+    texts = texts or TEXTS[kind][lang]
+    titles = texts["slots"] + [""] * (slots - len(texts["slots"]))
     descriptions = [texts["slotDescription"] % fmt_hours(m, lang) for m in matrices]
-    descriptions += [""] * (SLOTS - len(descriptions))
+    descriptions += [""] * (slots - len(descriptions))
     return {
         "id": "KelvaneProject",
         "version": "V 1.1",
@@ -332,9 +404,9 @@ def project(kind, lang, matrices, catalog):
         "m_pLmJson": matrices,
         "m_pLmJsonSettings": [{"m_mirrored": False, "m_userDefinedGearRatio": -1} for _ in matrices],
         "m_pTitleDescription": {"m_pTitle": texts["title"], "m_pDescription": texts["description"]},
-        "m_pLMSettings": {"m_LMTitle": titles[:SLOTS], "m_LMDescription": descriptions[:SLOTS]},
+        "m_pLMSettings": {"m_LMTitle": titles[:slots], "m_LMDescription": descriptions[:slots]},
         "m_pLmLimit": {
-            "m_pCustomDescription": [""] * SLOTS,
+            "m_pCustomDescription": [""] * slots,
             "m_pLimitSettingsData": [range_settings(catalog, m) for m in matrices],
             "m_pLmSelector": 0,
         },
@@ -385,6 +457,11 @@ def main():
         ten = sets["aging"] + sets["fleet"] + sets["ranges"][:2]
         write(os.path.join(args.fixtures, "ten-slots.json"),
               json.dumps(ten, ensure_ascii=False).encode("utf-8"))
+        # A fleet of ten slots with an outlier and two read-outs of one axis, per language.
+        fleet_ten = fleet_ten_matrices(catalog)
+        for lang in ("de", "en", "fr"):
+            write(os.path.join(args.fixtures, "fleet-ten-%s.kvn" % lang),
+                  container(project("fleet", lang, fleet_ten, catalog, slots=10, texts=FLEET_TEN_TEXTS[lang])))
 
 
 if __name__ == "__main__":
