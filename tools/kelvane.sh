@@ -13,7 +13,7 @@ packages=(
     build-essential cmake ninja-build pkg-config python3
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-datavisualization-dev qt6-declarative-dev
     qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-documentation-tools
-    libgl-dev libgl1-mesa-dri libssl-dev openssl zlib1g-dev fonts-dejavu-core
+    libgl-dev libgl1-mesa-dri libssl-dev openssl zlib1g-dev fonts-dejavu-core poppler-utils
     xvfb xauth x11-utils desktop-file-utils libxml2-utils shared-mime-info
     qtkeychain-qt6-dev gnome-keyring libsecret-1-0 dbus-daemon
 )

@@ -11,6 +11,7 @@ const QString kProject = QStringLiteral("project");
 const QString kSetup = QStringLiteral("create-setup-package");
 const QString kSummary = QStringLiteral("summary");
 const QString kSizing = QStringLiteral("sizing");
+const QString kReport = QStringLiteral("report");
 
 QStringList positionalPaths(const QCommandLineParser &parser)
 {
@@ -41,6 +42,8 @@ bool CommandLine::parse(const QStringList &arguments)
                                                                  "given project and load matrix files as CSV and exits.")));
     parser.addOption(QCommandLineOption(kSizing, QStringLiteral("Prints the sizing check of every load matrix in the "
                                                                 "given project and load matrix files as CSV and exits.")));
+    parser.addOption(QCommandLineOption(kReport, QStringLiteral("Writes the report of the given project as PDF "
+                                                                "to the given file and exits.")));
     if (!parser.parse(arguments)) {
         m_errorText = parser.errorText();
         return false;
@@ -61,6 +64,12 @@ bool CommandLine::parse(const QStringList &arguments)
         m_summaryPaths = positionalPaths(parser);
     if (m_sizing)
         m_sizingPaths = positionalPaths(parser);
+    m_report = parser.isSet(kReport) && !m_summary && !m_sizing;
+    const QStringList files = positionalPaths(parser);
+    if (m_report && files.size() <= 2) {
+        m_reportProject = files.value(0);
+        m_reportOutput = files.value(1);
+    }
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The program's options: a load matrix file, a project, the configuration of an update
-// package to build, or the files whose figures or sizing check to print.
+// package to build, the files whose figures or sizing check to print, or the project whose
+// report to write.
 class CommandLine
 {
 public:
@@ -24,6 +25,11 @@ public:
     // "--sizing FILE...": the files given after the options.
     bool isSizingMode() const { return m_sizing; }
     QStringList sizingPaths() const { return m_sizingPaths; }
+    // "--report PROJECT OUT.pdf": the two files given after the options (either empty when
+    // it is missing; more than two leave both empty).
+    bool isReportMode() const { return m_report; }
+    QString reportProjectPath() const { return m_reportProject; }
+    QString reportOutputPath() const { return m_reportOutput; }
 
     bool isSetupPackageMode() const;
     bool hasLoadMatrixFileOnly() const;
@@ -39,4 +45,7 @@ private:
     QStringList m_summaryPaths;
     bool m_sizing = false;
     QStringList m_sizingPaths;
+    bool m_report = false;
+    QString m_reportProject;
+    QString m_reportOutput;
 };

@@ -5,6 +5,7 @@
 #include "comparison/loadmatrixcomparison.h"
 #include "comparison/loadmatrixcomparisonui.h"
 #include "filedropfilter.h"
+#include "fleet/fleetwindowui.h"
 #include "loadmatrixmenuui.h"
 #include "mainwindow.h"
 #include "menubarui.h"
@@ -13,6 +14,7 @@
 #include "projectview/loadbarui.h"
 #include "projectview/loadmatrixsettings.h"
 #include "projectview/titledescriptionui.h"
+#include "report/reportexportui.h"
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
 #include "viewer3d/loadmatrixviewer.h"
@@ -70,6 +72,7 @@ KelvaneUI::KelvaneUI(Kelvane *controller)
     m_menuBar = new MenuBarUI(m_mainWindow, controller->menuBarHandler(), this);
     connect(m_menuBar, &MenuBarUI::saveClicked, controller, &Kelvane::save);
     connect(m_menuBar, &MenuBarUI::saveAsClicked, controller, &Kelvane::saveAs);
+    connect(m_menuBar, &MenuBarUI::exportReportClicked, this, &KelvaneUI::exportReport);
     connect(m_menuBar, &MenuBarUI::openClicked, controller, qOverload<>(&Kelvane::openProject));
     connect(m_menuBar, &MenuBarUI::closeClicked, m_mainWindow, &QWidget::close);
     connect(m_menuBar, &MenuBarUI::newClicked, controller, &Kelvane::newProject);
@@ -81,6 +84,8 @@ KelvaneUI::KelvaneUI(Kelvane *controller)
     m_loadMatrixMenu = new LoadMatrixMenuUI(
         m_mainWindow, m_menuBar->settingsMenu(), [this] { return currentPicture(); }, [this] { return currentTable(); },
         [this] { return currentExportName(); }, this);
+    m_loadMatrixMenu->setFleetEnabled([controller] { return controller->hasLoadMatrix(); });
+    connect(m_loadMatrixMenu, &LoadMatrixMenuUI::fleetOverviewRequested, this, &KelvaneUI::showFleetOverview);
 
     auto *next = new QShortcut(m_mainWindow);
     next->setKeys(tabKeys(QKeySequence::NextChild, QKeySequence(Qt::CTRL | Qt::Key_PageDown)));
@@ -226,6 +231,8 @@ void KelvaneUI::createNewProject()
     for (int i = 0; i < TabCount; ++i)
         m_tabs->setTabIcon(i, icon);
     updateTabEnable();
+    if (m_fleetWindow)
+        m_fleetWindow->setModel(m_controller->fleetOverview());
 }
 
 void KelvaneUI::resetProject()
@@ -244,6 +251,8 @@ void KelvaneUI::resetProject()
     m_tabs = nullptr;
     m_pages.fill(nullptr);
     m_slotBar = nullptr;
+    if (m_fleetWindow)
+        m_fleetWindow->setModel(nullptr);
     setUpdatesEnabled(true);
 }
 
@@ -266,6 +275,35 @@ void KelvaneUI::updateUIText()
     setTabCaptions();
     m_versionLabel->setText(QStringLiteral("  %1  ").arg(kelvaneVersionText()));
     m_mainWindow->setWindowTitle(m_controller->windowTitle());
+    if (m_fleetWindow)
+        m_fleetWindow->updateUIText();
+}
+
+void KelvaneUI::showFleetOverview()
+{
+    if (!m_fleetWindow) {
+        m_fleetWindow = new FleetWindowUI(m_mainWindow);
+        m_fleetWindow->setModel(m_controller->fleetOverview());
+    }
+    m_fleetWindow->show();
+    m_fleetWindow->raise();
+    m_fleetWindow->activateWindow();
+}
+
+void KelvaneUI::exportReport()
+{
+    ReportExportUI::exportReport(*m_controller, [this] { return shownViewerPicture(); });
+}
+
+QImage KelvaneUI::shownViewerPicture() const
+{
+    auto *deferred = qobject_cast<DeferredPage *>(m_pages[ViewerTab]);
+    auto *viewer = deferred && deferred->isBuilt() ? qobject_cast<LoadMatrixViewerUI *>(deferred->content()) : nullptr;
+    Q3DBars *graph = viewer ? viewer->graph() : nullptr;
+    if (!graph)
+        return QImage();
+    // The graph's size on the screen; a graph that was never laid out gets a usual one.
+    return viewer->reportPicture(graph->size().isEmpty() ? QSize(1200, 800) : graph->size());
 }
 
 QWidget *KelvaneUI::currentPage() const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <memory>
 
+class FleetWindowUI;
 class Kelvane;
 class LoadMatrixMenuUI;
 class PictureSource;
@@ -43,6 +45,8 @@ public:
     // The view of the tab shown, or nullptr.
     QWidget *currentPage() const;
     QLabel *versionLabel() const { return m_versionLabel; }
+    // The window of the fleet overview; none until it was first shown.
+    FleetWindowUI *fleetWindow() const { return m_fleetWindow; }
 
     // Selects the next enabled tab in direction d (+1 or -1), wrapping around, and gives the
     // tab bar the keyboard focus.
@@ -54,6 +58,15 @@ public slots:
     void updateUIText();
     void updateTabEnable();
     void updateModifiedMark();
+    // Opens the fleet overview of the open project beside the main window.
+    void showFleetOverview();
+    // File > "Bericht exportieren…".
+    void exportReport();
+
+public:
+    // The 3D graph as it is shown, for the report; a null image while its tab was never
+    // built or has no graph.
+    QImage shownViewerPicture() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,6 +89,7 @@ private:
     QTimer *m_changeTimer = nullptr;
     QLabel *m_versionLabel = nullptr;
     QWidget *m_slotBar = nullptr;
+    FleetWindowUI *m_fleetWindow = nullptr;
     QTabWidget *m_tabs = nullptr;
     std::array<QWidget *, TabCount> m_pages{};
 };

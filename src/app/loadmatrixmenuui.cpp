@@ -1,5 +1,6 @@
 #include "loadmatrixmenuui.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,4 +30,8 @@ void LoadMatrixMenuUI::updateEntries()
     ExportMenuUI::addPictureActions(m_menu, m_picture, m_name);
     m_menu->addSeparator();
     ExportMenuUI::addTableActions(m_menu, m_table, m_name);
+    m_menu->addSeparator();
+    QAction *fleet = m_menu->addAction(tr("&Flottenübersicht…", "Menu item"), this,
+                                       &LoadMatrixMenuUI::fleetOverviewRequested);
+    fleet->setEnabled(!m_fleetEnabled || m_fleetEnabled());
 }

@@ -35,6 +35,7 @@ MenuBarUI::MenuBarUI(QMainWindow *mainWindow, MenuBarHandler *handler, QObject *
     connect(m_openAction, &QAction::triggered, this, &MenuBarUI::openClicked);
     connect(m_saveAction, &QAction::triggered, this, &MenuBarUI::saveClicked);
     connect(m_saveAsAction, &QAction::triggered, this, &MenuBarUI::saveAsClicked);
+    connect(m_reportAction, &QAction::triggered, this, &MenuBarUI::exportReportClicked);
     connect(m_quitAction, &QAction::triggered, this, &MenuBarUI::closeClicked);
     connect(m_languageGroup, &QActionGroup::triggered, this,
             [this](QAction *action) { emit languageChanged(action->data().toString()); });
@@ -77,6 +78,7 @@ void MenuBarUI::buildMenus()
     m_sampleMenu = m_fileMenu->addMenu(QString());
     m_fileMenu->addSeparator();
     m_exportMenu = m_fileMenu->addMenu(QString());
+    m_reportAction = m_fileMenu->addAction(QString());
     m_fileMenu->addSeparator();
     m_quitAction = m_fileMenu->addAction(QString());
 
@@ -122,6 +124,7 @@ void MenuBarUI::updateUIText()
     m_recentMenu->setTitle(MenuBarHandler::recentProjectsMenuText());
     m_sampleMenu->setTitle(MenuBarHandler::sampleProjectsMenuText());
     m_exportMenu->setTitle(MenuBarHandler::exportMenuText());
+    m_reportAction->setText(MenuBarHandler::exportReportText());
     m_quitAction->setText(MenuBarHandler::quitText());
     m_settingsMenu->setTitle(MenuBarHandler::settingsMenuText());
     m_languageMenu->setTitle(MenuBarHandler::languageMenuText());

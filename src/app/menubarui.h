@@ -22,6 +22,7 @@ public:
     QMenu *recentMenu() const { return m_recentMenu; }
     QMenu *sampleMenu() const { return m_sampleMenu; }
     QMenu *exportMenu() const { return m_exportMenu; }
+    QAction *exportReportAction() const { return m_reportAction; }
     QMenu *settingsMenu() const { return m_settingsMenu; }
     QMenu *languageMenu() const { return m_languageMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
@@ -35,6 +36,7 @@ signals:
     void openClicked();
     void saveClicked();
     void saveAsClicked();
+    void exportReportClicked();
     void closeClicked();
     void recentProjectSelected(QString filePath);
     void sampleProjectSelected(QString resourcePath);
@@ -63,6 +65,7 @@ private:
     QAction *m_openAction = nullptr;
     QAction *m_saveAction = nullptr;
     QAction *m_saveAsAction = nullptr;
+    QAction *m_reportAction = nullptr;
     QAction *m_quitAction = nullptr;
     QAction *m_helpAction = nullptr;
     QAction *m_infoAction = nullptr;

@@ -1,12 +1,16 @@
 #include "startup.h"
 
 #include "common/fileicon.h"
+#include "consoleprompt.h"
 #include "help/onlinehelp.h"
 #include "kelvaneui.h"
 #include "mainwindow.h"
 #include "project/figuressummary.h"
 #include "project/kelvane.h"
+#include "project/saveloader.h"
 #include "project/sizingsummary.h"
+#include "report/projectreportui.h"
+#include "report/reportexportui.h"
 #include "webupdate/filecomposer.h"
 #include "webupdate/webupdater.h"
 #include "webupdate/webupdaterdialog.h"
@@ -158,6 +162,54 @@ int runSizingMode(const QStringList &paths)
     return printRows("--sizing", SizingSummary::header(), &SizingSummary::rowsOfFile, paths);
 }
 
+int runReportMode(const QString &projectPath, const QString &outputPath)
+{
+    if (projectPath.isEmpty() || outputPath.isEmpty()) {
+        std::fprintf(stderr, "--report needs a project file and the PDF file to write: --report PROJECT.kvn OUT.pdf\n");
+        return 1;
+    }
+    ConsolePrompt prompt;
+    UserPrompt *before = UserPrompt::setInstance(&prompt);
+    int status = 1;
+    {
+        Kelvane controller(nullptr, Kelvane::UpdateCheck::Never);
+        controller.initialize();
+        controller.openProject(projectPath);
+        if (!controller.saveLoader()->isProjectOpen(projectPath)) {
+            // The controller has said why, unless the file was only not there.
+            if (prompt.messageCount() == 0)
+                std::fprintf(stderr, "Cannot open the project %s\n", qPrintable(QDir::toNativeSeparators(projectPath)));
+        } else {
+            QString error;
+            if (ProjectReportUI(controller).write(outputPath, &error)) {
+                status = 0;
+            } else {
+                std::fprintf(stderr, "%s\n%s\n", ReportExportUI::failureText(outputPath).toLocal8Bit().constData(),
+                             error.toLocal8Bit().constData());
+            }
+        }
+    }
+    UserPrompt::setInstance(before);
+    return status;
+}
+
+namespace {
+
+// A report is drawn without a window: on the offscreen platform, unless the caller chose
+// one (QT_QPA_PLATFORM or -platform).
+void chooseReportPlatform(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
+
 int kelvaneMain(int argc, char **argv)
 {
     // The update package mode needs no window system, so a first look at the raw
@@ -175,6 +227,9 @@ int kelvaneMain(int argc, char **argv)
             return runSizingMode(setupLine.sizingPaths());
         return runSummaryMode(setupLine.summaryPaths());
     }
+    const bool report = setupLine.isReportMode();
+    if (report)
+        chooseReportPlatform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     CommandLine commandLine;
@@ -188,6 +243,8 @@ int kelvaneMain(int argc, char **argv)
         return runSummaryMode(commandLine.summaryPaths());
     if (commandLine.isSizingMode())
         return runSizingMode(commandLine.sizingPaths());
+    if (commandLine.isReportMode())
+        return runReportMode(commandLine.reportProjectPath(), commandLine.reportOutputPath());
     int status = 0;
     {
         Startup startup(commandLine);

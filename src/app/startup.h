@@ -59,3 +59,8 @@ int runSetupPackageMode(const QString &configPath);
 int runSummaryMode(const QStringList &paths);
 // The same with the sizing check of every load matrix.
 int runSizingMode(const QStringList &paths);
+
+// Writes the report of the project `projectPath` as PDF to `outputPath` without a window,
+// the 3D view left out where no OpenGL context can be had; messages go to standard error.
+// 0 when the report was written, else 1.
+int runReportMode(const QString &projectPath, const QString &outputPath);

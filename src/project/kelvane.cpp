@@ -7,6 +7,7 @@
 #include "common/userprompt.h"
 #include "common/utilities.h"
 #include "comparison/loadmatrixcomparison.h"
+#include "fleet/fleetoverview.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "platform/projectfilelock.h"
 #include "project/menubarhandler.h"
@@ -50,7 +51,7 @@ size_t Kelvane::loadMatrixCount()
     return count;
 }
 
-Kelvane::Kelvane(QWidget *parent)
+Kelvane::Kelvane(QWidget *parent, UpdateCheck updateCheck)
     : QWidget(parent)
 {
     const size_t count = loadMatrixCount();
@@ -67,7 +68,8 @@ Kelvane::Kelvane(QWidget *parent)
 
     m_pSaveLoader = new SaveLoader(this);
     connect(m_pSaveLoader, &SaveLoader::projectFileNameChanged, this, &Kelvane::updateUI);
-    WebUpdater::instance()->updateCheckAtStartup();
+    if (updateCheck == UpdateCheck::AsSet)
+        WebUpdater::instance()->updateCheckAtStartup();
     connect(m_pMenuBarHandler, &MenuBarHandler::exportLoadMatrixRequested, this, [this](size_t loadMatrixIndex) {
         const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
         if (m_pLMSettings && lm)
@@ -96,6 +98,7 @@ void Kelvane::initialize()
     m_pLmViewer = new LoadMatrixViewer(m_pLMSettings, count, this);
     m_pLmLimit = new LoadMatrixLimits(count, m_pLMSettings, this);
     m_pLmComparison = new LoadMatrixComparison(m_pLMSettings, count, this);
+    m_pFleetOverview = new FleetOverview(m_pLMSettings, m_pLmLimit, this);
     clearSlots();
     emit createNew();
     takeSnapshot();
@@ -107,6 +110,8 @@ void Kelvane::resetProject()
         disconnect(m_pLMSettings, nullptr, m_pTitleDescription, nullptr);
     if (m_pLoadBar)
         disconnect(this, &Kelvane::showLoadMatrix, m_pLoadBar, nullptr);
+    delete m_pFleetOverview;
+    m_pFleetOverview = nullptr;
     delete m_pLoadBar;
     m_pLoadBar = nullptr;
     delete m_pTitleDescription;
@@ -260,6 +265,8 @@ void Kelvane::refreshSlot(size_t loadMatrixIndex)
         m_pLMSettings->setLoadMatrix(loadMatrixIndex, lm);
     if (m_pTitleDescription)
         m_pTitleDescription->setLoadMatrix(loadMatrixIndex, lm);
+    if (m_pFleetOverview)
+        m_pFleetOverview->slotChanged(loadMatrixIndex);
 }
 
 void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
@@ -270,6 +277,8 @@ void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)
         m_pLmComparison->updateMirrored(loadMatrixIndex);
     if (m_pLmLimit)
         m_pLmLimit->refreshMirrored(loadMatrixIndex);
+    if (m_pFleetOverview)
+        m_pFleetOverview->slotChanged(loadMatrixIndex);
 }
 
 bool Kelvane::acceptLoadMatrix(const LoadMatrixJson &candidate)

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <vector>
 
+class FleetOverview;
 class LoadBar;
 class LoadMatrixComparison;
 class LoadMatrixJson;
@@ -25,7 +26,11 @@ class Kelvane : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Kelvane(QWidget *parent = nullptr);
+    // Whether the controller asks the update server at its start, as the user set it (the
+    // window program), or never (a run without window, such as the report).
+    enum class UpdateCheck { AsSet, Never };
+
+    explicit Kelvane(QWidget *parent = nullptr, UpdateCheck updateCheck = UpdateCheck::AsSet);
     ~Kelvane() override;
 
     // The number of slots, read once per process from the setting "loadMatrixCount".
@@ -50,6 +55,7 @@ public:
     LoadMatrixViewer *loadMatrixViewer() const { return m_pLmViewer; }
     LoadMatrixComparison *loadMatrixComparison() const { return m_pLmComparison; }
     LoadMatrixLimits *loadMatrixLimits() const { return m_pLmLimit; }
+    FleetOverview *fleetOverview() const { return m_pFleetOverview; }
 
     QJsonObject toJson() const;
     void fromJson(const QJsonObject &object);
@@ -125,6 +131,7 @@ private:
     LoadMatrixViewer *m_pLmViewer = nullptr;
     LoadMatrixComparison *m_pLmComparison = nullptr;
     LoadMatrixLimits *m_pLmLimit = nullptr;
+    FleetOverview *m_pFleetOverview = nullptr;
     bool m_hasLoadMatrix = false;
     bool m_hasSecondLoadMatrix = false;
     QJsonObject m_savedSnapshot;

@@ -148,6 +148,7 @@ QString MenuBarHandler::saveProjectAsText() { return tr("Projekt speichern &unte
 QString MenuBarHandler::recentProjectsMenuText() { return tr("&Zuletzt verwendete Projekte", "Menu item"); }
 QString MenuBarHandler::sampleProjectsMenuText() { return tr("&Beispielprojekt öffnen", "Menu item"); }
 QString MenuBarHandler::exportMenuText() { return tr("Last-Matrix e&xportieren", "Menu item"); }
+QString MenuBarHandler::exportReportText() { return tr("Be&richt exportieren…", "Menu item"); }
 QString MenuBarHandler::quitText() { return tr("B&eenden", "Menu item"); }
 QString MenuBarHandler::settingsMenuText() { return tr("&Einstellungen", "Menu item"); }
 QString MenuBarHandler::languageMenuText() { return tr("&Sprache", "Menu item"); }

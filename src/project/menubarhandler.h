@@ -58,6 +58,7 @@ public:
     static QString sampleProjectsMenuText();
     static QString exportMenuText();
     static QString exportItemText(const QString &name);
+    static QString exportReportText();
     static QString quitText();
     static QString settingsMenuText();
     static QString languageMenuText();

@@ -46,14 +46,64 @@ VantorInformation::VantorInformation(QWidget *parent)
 
 void VantorInformation::retranslate()
 {
-    m_labels[DriveController]->setText(tr("Antriebsregler", "Label"));
-    m_labels[Motor]->setText(tr("Motor", "Label"));
-    m_labels[Gearmotor]->setText(tr("Getriebe", "Label"));
-    m_labels[Username]->setText(tr("Benutzername", "Label"));
-    m_labels[Email]->setText(tr("E-Mail", "Label"));
-    m_labels[Company]->setText(tr("Unternehmen", "Label"));
-    m_labels[Comment]->setText(tr("Kommentar", "Label"));
-    m_labels[Date]->setText(tr("Datum", "Label"));
+    for (int row = 0; row < RowCount; ++row) {
+        if (m_labels[row])
+            m_labels[row]->setText(rowLabel(Row(row)));
+    }
+}
+
+QString VantorInformation::rowLabel(Row row)
+{
+    switch (row) {
+    case DriveController:
+        return tr("Antriebsregler", "Label");
+    case Motor:
+        return tr("Motor", "Label");
+    case Gearmotor:
+        return tr("Getriebe", "Label");
+    case Username:
+        return tr("Benutzername", "Label");
+    case Email:
+        return tr("E-Mail", "Label");
+    case Company:
+        return tr("Unternehmen", "Label");
+    case Comment:
+        return tr("Kommentar", "Label");
+    case Date:
+        return tr("Datum", "Label");
+    case Separator:
+    case RowCount:
+        break;
+    }
+    return QString();
+}
+
+QString VantorInformation::rowValue(const LoadMatrixJson &lm, Row row)
+{
+    const bool complete = !lm.vantorUsername().isEmpty() && !lm.vantorEmail().isEmpty() &&
+                          !lm.vantorCompany().isEmpty() && !lm.vantorDate().isEmpty();
+    switch (row) {
+    case DriveController:
+        return lm.driveControllerType();
+    case Motor:
+        return lm.motorType();
+    case Gearmotor:
+        return lm.gearmotorType();
+    case Username:
+        return complete ? lm.vantorUsername() : QString();
+    case Email:
+        return complete ? lm.vantorEmail() : QString();
+    case Company:
+        return complete ? lm.vantorCompany() : QString();
+    case Comment:
+        return complete ? lm.vantorComment() : QString();
+    case Date:
+        return complete ? lm.vantorDate() : QString();
+    case Separator:
+    case RowCount:
+        break;
+    }
+    return QString();
 }
 
 void VantorInformation::setRow(Row row, const QString &value)
@@ -74,18 +124,13 @@ void VantorInformation::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &lm)
         hide();
         return;
     }
-    setRow(DriveController, lm->driveControllerType());
-    setRow(Motor, lm->motorType());
-    setRow(Gearmotor, lm->gearmotorType());
+    for (int row = 0; row < RowCount; ++row) {
+        if (row != Separator)
+            setRow(Row(row), rowValue(*lm, Row(row)));
+    }
     const bool typesShown = !lm->driveControllerType().isEmpty() || !lm->motorType().isEmpty() ||
                             !lm->gearmotorType().isEmpty();
-    const bool complete = !lm->vantorUsername().isEmpty() && !lm->vantorEmail().isEmpty() &&
-                          !lm->vantorCompany().isEmpty() && !lm->vantorDate().isEmpty();
-    setRow(Username, complete ? lm->vantorUsername() : QString());
-    setRow(Email, complete ? lm->vantorEmail() : QString());
-    setRow(Company, complete ? lm->vantorCompany() : QString());
-    setRow(Comment, complete ? lm->vantorComment() : QString());
-    setRow(Date, complete ? lm->vantorDate() : QString());
+    const bool complete = !rowValue(*lm, Username).isEmpty();
     m_separator->setVisible(typesShown && complete);
     setVisible(typesShown || complete);
 }

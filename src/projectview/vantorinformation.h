@@ -38,6 +38,12 @@ public:
     void setLoadMatrix(const QSharedPointer<LoadMatrixJson> &lm);
     void retranslate();
 
+    // The label of a row, and the value `lm` shows in it: empty where the row is hidden
+    // (the export record rows unless the record is complete). For the report, which lists
+    // the same rows.
+    static QString rowLabel(Row row);
+    static QString rowValue(const LoadMatrixJson &lm, Row row);
+
     // For the views' tests: whether a row is shown, its value as shown and its label.
     bool isRowShown(Row row) const;
     QString value(Row row) const;

@@ -66,9 +66,9 @@ QImage BarGraphPicture::graphImage() const
     return hasPicture() ? m_graph->renderToImage(0, m_graph->size()) : QImage();
 }
 
-void BarGraphPicture::paintKey(QPainter &painter, int top) const
+void BarGraphPicture::paintKey(QPainter &painter, int top, int width) const
 {
-    const QList<QRectF> rects = keyRects(m_graph->width());
+    const QList<QRectF> rects = keyRects(width);
     const QFontMetricsF metrics(m_font);
     painter.save();
     painter.setFont(m_font);
@@ -87,18 +87,24 @@ void BarGraphPicture::paintKey(QPainter &painter, int top) const
 
 QImage BarGraphPicture::picture() const
 {
-    if (!hasPicture())
+    return hasPicture() ? pictureAt(m_graph->size()) : QImage();
+}
+
+QImage BarGraphPicture::pictureAt(const QSize &graphSize) const
+{
+    if (!m_graph || !m_graph->hasContext() || graphSize.isEmpty())
         return QImage();
-    const QImage rendered = graphImage();
+    const QImage rendered = m_graph->renderToImage(0, graphSize);
     if (rendered.isNull())
         return rendered;
-    QImage image(pictureSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(graphSize.width(), graphSize.height() + keyHeight(graphSize.width())),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.drawImage(QPoint(), rendered);
-    paintKey(painter, rendered.height());
+    paintKey(painter, rendered.height(), graphSize.width());
     painter.end();
     return image;
 }
@@ -110,5 +116,5 @@ void BarGraphPicture::paint(QPainter &painter) const
         return;
     painter.fillRect(QRect(QPoint(), pictureSize()), Qt::white);
     painter.drawImage(QPoint(), rendered);
-    paintKey(painter, rendered.height());
+    paintKey(painter, rendered.height(), m_graph->width());
 }

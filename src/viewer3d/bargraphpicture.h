@@ -31,6 +31,11 @@ public:
     QImage picture() const override;
     void paint(QPainter &painter) const override;
 
+    // The picture with the graph rendered at `graphSize`, whether the graph is on the screen
+    // or not (it only needs its context): for the project report. Null when the graph renders
+    // nothing.
+    QImage pictureAt(const QSize &graphSize) const;
+
     // Where each key entry's swatch and text go, below a graph `width` pixels wide; the
     // entries follow each other in lines as they fit.
     QList<QRectF> keyRects(int width) const;
@@ -38,7 +43,7 @@ public:
 
 private:
     QImage graphImage() const;
-    void paintKey(QPainter &painter, int top) const;
+    void paintKey(QPainter &painter, int top, int width) const;
 
     QPointer<Q3DBars> m_graph;
     QList<BarGraphKeyEntry> m_key;

@@ -259,16 +259,28 @@ void LoadMatrixViewerUI::focusFromGraph(QWidget *target)
     target->setFocus(Qt::TabFocusReason);
 }
 
-std::unique_ptr<PictureSource> LoadMatrixViewerUI::picture() const
+QList<BarGraphKeyEntry> LoadMatrixViewerUI::keyEntries() const
 {
-    if (!m_graph || !m_container || !m_container->isVisible())
-        return nullptr;
     QList<BarGraphKeyEntry> key;
     for (size_t i = 0; m_model && i < m_checkBoxes.size(); ++i) {
         if (m_model->isLoadMatrixEnabled(i) && m_model->isLoadMatrixChecked(i))
             key.append(BarGraphKeyEntry{slotColor(i), checkBoxText(i, m_model->title(i))});
     }
-    return std::make_unique<BarGraphPicture>(m_graph, key, font());
+    return key;
+}
+
+std::unique_ptr<PictureSource> LoadMatrixViewerUI::picture() const
+{
+    if (!m_graph || !m_container || !m_container->isVisible())
+        return nullptr;
+    return std::make_unique<BarGraphPicture>(m_graph, keyEntries(), font());
+}
+
+QImage LoadMatrixViewerUI::reportPicture(const QSize &size) const
+{
+    if (!m_graph)
+        return QImage();
+    return BarGraphPicture(m_graph, keyEntries(), font()).pictureAt(size);
 }
 
 void LoadMatrixViewerUI::showExportMenu(const QPoint &globalPosition)

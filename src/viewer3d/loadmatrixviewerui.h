@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +11,7 @@
 #include <QtDataVisualization/Q3DBars>
 
 class ElidedCheckBox;
+struct BarGraphKeyEntry;
 class GraphModifierUI;
 class LoadMatrixViewer;
 class LoadMatrixViewerControlsUI;
@@ -46,6 +49,9 @@ public:
     QLabel *preparingNotice() const { return m_preparing; }
     // What the export entries act on: the graph as shown; none without OpenGL.
     std::unique_ptr<PictureSource> picture() const;
+    // The graph rendered at `size` with its key, shown or not; null without a graph. For the
+    // project report.
+    QImage reportPicture(const QSize &size) const;
     // The context menu of the graph (a right click on it without dragging).
     void showExportMenu(const QPoint &globalPosition);
 
@@ -62,6 +68,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The colour and title of every series shown, for the picture's key.
+    QList<BarGraphKeyEntry> keyEntries() const;
     QWidget *createGraph();
     // Makes the graph in the place of the preparing notice.
     void buildGraph();

@@ -93,12 +93,14 @@ QString ViewExport::tableCsv(const QTableView &table)
     return csv;
 }
 
-QString ViewExport::askFile(const QString &title, const QString &filter, const QString &suffix, const QString &name)
+QString ViewExport::askFile(const QString &title, const QString &filter, const QString &suffix, const QString &name,
+                            const QString &fallbackFolder)
 {
+    const QString fallback = !fallbackFolder.isEmpty() ? fallbackFolder
+                             : QStandardPaths::writableLocation(suffix == QLatin1String("png") || suffix == QLatin1String("svg")
+                                                                    ? QStandardPaths::PicturesLocation
+                                                                    : QStandardPaths::DocumentsLocation);
     QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-    const QString fallback = QStandardPaths::writableLocation(suffix == QLatin1String("csv")
-                                                                  ? QStandardPaths::DocumentsLocation
-                                                                  : QStandardPaths::PicturesLocation);
     const QString folder = existingFolder(settings.value(QLatin1String(kFolderKey)).toString(), fallback);
     UserPrompt::FileRequest request;
     request.title = title;
@@ -144,9 +146,14 @@ bool ViewExport::savePicture(const PictureSource &source, Format format, const Q
 
 bool ViewExport::saveTable(const QTableView &table, const QString &name)
 {
+    return saveCsv(tableCsv(table), name);
+}
+
+bool ViewExport::saveCsv(const QString &csv, const QString &name)
+{
     const QString file = askFile(tr("Tabelle speichern", "Window title"), tr("CSV-Datei (*.csv);;Alle Dateien (*)", "File dialog filter"),
                                  QStringLiteral("csv"), name);
     if (file.isEmpty())
         return false;
-    return writeFile(file, tableCsv(table).toUtf8(), tr("Tabelle speichern", "MessageBox title"));
+    return writeFile(file, csv.toUtf8(), tr("Tabelle speichern", "MessageBox title"));
 }

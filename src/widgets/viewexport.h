@@ -25,6 +25,8 @@ public:
     // written.
     static bool savePicture(const PictureSource &source, Format format, const QString &name);
     static bool saveTable(const QTableView &table, const QString &name);
+    // Asks for the file (proposing `name`) and writes the CSV text `csv`.
+    static bool saveCsv(const QString &csv, const QString &name);
 
     // The documents written.
     static QByteArray pngData(const PictureSource &source);
@@ -33,7 +35,13 @@ public:
     // (sorted) order, the texts as displayed.
     static QString tableCsv(const QTableView &table);
 
+    // The save dialog of the exports: starts in the folder used last while it exists
+    // (else `fallbackFolder`), proposes `name` with `suffix` and adds the suffix to a name
+    // typed without one. Without a fallback folder, pictures start in the pictures folder and
+    // other files in the documents folder. Empty when nothing was chosen.
+    static QString askFile(const QString &title, const QString &filter, const QString &suffix, const QString &name,
+                           const QString &fallbackFolder = QString());
+
 private:
-    static QString askFile(const QString &title, const QString &filter, const QString &suffix, const QString &name);
     static bool writeFile(const QString &path, const QByteArray &bytes, const QString &title);
 };

@@ -230,14 +230,14 @@ void TestMenuBar::menuStructure()
         texts << (a->isSeparator() ? QString("-") : a->text());
     QCOMPARE(texts, QStringList({"Projekt &neu", "Projekt ö&ffnen…", "Projekt &speichern", "Projekt speichern &unter…",
                                  "&Zuletzt verwendete Projekte", "&Beispielprojekt öffnen", "-",
-                                 "Last-Matrix e&xportieren", "-", "B&eenden"}));
+                                 "Last-Matrix e&xportieren", "Be&richt exportieren…", "-", "B&eenden"}));
     QCOMPARE(file.at(0)->shortcut(), QKeySequence(QKeySequence::New));
     QCOMPARE(file.at(1)->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(file.at(2)->shortcut(), QKeySequence(QKeySequence::Save));
     QVERIFY(file.at(3)->shortcut().isEmpty());
     for (int i = 0; i < 4; ++i)
         QVERIFY2(!file.at(i)->icon().isNull(), qPrintable(texts.at(i)));
-    QVERIFY(file.at(9)->icon().isNull());
+    QVERIFY(file.at(10)->icon().isNull());
 
     const QList<QAction *> help = menu.helpMenu()->actions();
     QCOMPARE(help.size(), 4);
@@ -260,10 +260,14 @@ void TestMenuBar::menuStructure()
     QSignalSpy openSpy(&menu, &MenuBarUI::openClicked);
     QSignalSpy saveSpy(&menu, &MenuBarUI::saveClicked);
     QSignalSpy saveAsSpy(&menu, &MenuBarUI::saveAsClicked);
+    QSignalSpy reportSpy(&menu, &MenuBarUI::exportReportClicked);
     QSignalSpy closeSpy(&menu, &MenuBarUI::closeClicked);
-    for (int i : {0, 1, 2, 3, 9})
+    for (int i : {0, 1, 2, 3, 8, 10})
         file.at(i)->trigger();
-    QCOMPARE(newSpy.count() + openSpy.count() + saveSpy.count() + saveAsSpy.count() + closeSpy.count(), 5);
+    QCOMPARE(newSpy.count() + openSpy.count() + saveSpy.count() + saveAsSpy.count() + reportSpy.count()
+                 + closeSpy.count(),
+             6);
+    QCOMPARE(reportSpy.count(), 1);
     QCOMPARE(closeSpy.count(), 1);
 }
 

@@ -2,7 +2,10 @@
 // its pages per language. Run through tools/screenshots.sh, which gives it a private
 // settings folder and an X server of its own.
 //
-//   kelvane_screenshots OUTPUT_FOLDER [AREA...]     (default: every area)
+//   kelvane_screenshots OUTPUT_FOLDER [AREA...]     (default: every area of the usual slots)
+//
+// The slot count is read once per program run, so areas that need another one (the fleet
+// of ten) run only when named, and only with areas of the same count.
 #include "shots.h"
 
 #include "app/commandline.h"
@@ -26,17 +29,25 @@ const struct
 {
     const char *name;
     bool (*shoot)(const ShotContext &);
+    int slotCount;  // the slot count the area needs; 0 for the default
 } kAreas[] = {
-    {"main", shootMainWindow},
-    {"projectview", shootProjectView},
-    {"systemranges", shootSystemRanges},
-    {"viewer3d", shootViewer3D},
-    {"help", shootHelp},
-    {"comparison", shootComparison},
-    {"webupdate", shootWebUpdate},
-    {"extras", shootExtras},
-    {"save", shootSaveFailure},
+    {"main", shootMainWindow, 0},
+    {"projectview", shootProjectView, 0},
+    {"systemranges", shootSystemRanges, 0},
+    {"viewer3d", shootViewer3D, 0},
+    {"help", shootHelp, 0},
+    {"comparison", shootComparison, 0},
+    {"webupdate", shootWebUpdate, 0},
+    {"extras", shootExtras, 0},
+    {"save", shootSaveFailure, 0},
+    {"fleet", shootFleet, 10},
 };
+
+// Without areas named, every area that takes the slot count of the run.
+bool isWanted(const QStringList &wanted, const char *name, int slotCount, int runSlots)
+{
+    return wanted.isEmpty() ? slotCount == 0 || slotCount == runSlots : wanted.contains(QString::fromLatin1(name));
+}
 
 } // namespace
 
@@ -108,11 +119,26 @@ int main(int argc, char **argv)
     QDir out(args.at(1));
     if (!out.mkpath(QStringLiteral(".")))
         return 1;
-    QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane")).clear();
-    // KELVANE_SHOT_SLOTS=10 takes the shots with ten slots (the count is read once, at start).
-    if (qEnvironmentVariableIsSet("KELVANE_SHOT_SLOTS"))
-        QSettings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"))
-            .setValue(QStringLiteral("loadMatrixCount"), qEnvironmentVariableIntValue("KELVANE_SHOT_SLOTS"));
+    QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
+    settings.clear();
+    // KELVANE_SHOT_SLOTS=10 takes the shots with ten slots (the count is read once, at start);
+    // otherwise the areas named decide, and they must agree.
+    int runSlots = qEnvironmentVariableIntValue("KELVANE_SHOT_SLOTS");
+    if (runSlots <= 0) {
+        QList<int> slotCounts;
+        for (const auto &area : kAreas) {
+            if (isWanted(wanted, area.name, area.slotCount, 0) && !slotCounts.contains(area.slotCount))
+                slotCounts.append(area.slotCount);
+        }
+        if (slotCounts.size() > 1) {
+            std::fprintf(stderr, "areas that need different slot counts run in separate program runs\n");
+            return 2;
+        }
+        runSlots = slotCounts.isEmpty() ? 0 : slotCounts.first();
+    }
+    if (runSlots > 0)
+        settings.setValue(QStringLiteral("loadMatrixCount"), runSlots);
+    settings.sync();
 
     CommandLine commandLine;
     if (!commandLine.parse({QStringLiteral("Kelvane")}))
@@ -136,7 +162,7 @@ int main(int argc, char **argv)
         context.menu->languageActions().at(item)->trigger();
         context.lang = QString::fromLatin1(languages[item]);
         for (const auto &area : kAreas) {
-            if (!wanted.isEmpty() && !wanted.contains(QString::fromLatin1(area.name)))
+            if (!isWanted(wanted, area.name, area.slotCount, runSlots))
                 continue;
             const QSize before = context.window->size();
             ok = area.shoot(context) && ok;

@@ -50,3 +50,5 @@ bool shootWebUpdate(const ShotContext &context);
 bool shootExtras(const ShotContext &context);
 // The warnings of a save onto a full disk.
 bool shootSaveFailure(const ShotContext &context);
+// The fleet overview of ten slots (a program run of its own: it needs ten slots).
+bool shootFleet(const ShotContext &context);

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="de">
     <context>
+        <name>AxisTrend</name>
+        <message>
+            <source>Motor %1</source>
+            <comment>Label</comment>
+            <translation>Motor %1</translation>
+        </message>
+        <message>
+            <source>Getriebe %1</source>
+            <comment>Label</comment>
+            <translation>Getriebe %1</translation>
+        </message>
+        <message>
+            <source>%1, Achse %2</source>
+            <comment>Label</comment>
+            <translation>%1, Achse %2</translation>
+        </message>
+    </context>
+    <context>
         <name>ComparisonSelectionView</name>
         <message>
             <source>Drehmoment</source>
@@ -183,6 +201,225 @@
             <source>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</source>
             <comment>Tooltip</comment>
             <translation>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetChartUI</name>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>Tooltip</comment>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Tooltip</comment>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetOverviewUI</name>
+        <message>
+            <source>Tabelle kopieren</source>
+            <comment>Menu item</comment>
+            <translation>Tabelle kopieren</translation>
+        </message>
+        <message>
+            <source>Tabelle als CSV-Datei speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Tabelle als CSV-Datei speichern…</translation>
+        </message>
+        <message>
+            <source>Ausreißer ab Faktor</source>
+            <comment>Label</comment>
+            <translation>Ausreißer ab Faktor</translation>
+        </message>
+        <message>
+            <source>Eine Last-Matrix gilt als Ausreißer, wenn ein Kennwert mehr als diesen Faktor über oder unter dem Median der Flotte liegt.</source>
+            <comment>Tooltip</comment>
+            <translation>Eine Last-Matrix gilt als Ausreißer, wenn ein Kennwert mehr als diesen Faktor über oder unter dem Median der Flotte liegt.</translation>
+        </message>
+        <message>
+            <source>Tabelle kopieren</source>
+            <comment>Button</comment>
+            <translation>Tabelle kopieren</translation>
+        </message>
+        <message>
+            <source>Als CSV speichern…</source>
+            <comment>Button</comment>
+            <translation>Als CSV speichern…</translation>
+        </message>
+        <message>
+            <source>Auslesungen gehören zu einer Achse, wenn sie dieselbe Motor- oder Getriebeseriennummer tragen, sonst denselben Antriebsregler und dieselbe Achsnummer.</source>
+            <comment>Label</comment>
+            <translation>Auslesungen gehören zu einer Achse, wenn sie dieselbe Motor- oder Getriebeseriennummer tragen, sonst denselben Antriebsregler und dieselbe Achsnummer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetTexts</name>
+        <message>
+            <source>Median %1</source>
+            <comment>Diagram label</comment>
+            <translation>Median %1</translation>
+        </message>
+        <message>
+            <source>Flottenübersicht</source>
+            <comment>Window title</comment>
+            <translation>Flottenübersicht</translation>
+        </message>
+        <message>
+            <source>Verlauf zwischen Auslesungen einer Achse</source>
+            <comment>Label</comment>
+            <translation>Verlauf zwischen Auslesungen einer Achse</translation>
+        </message>
+        <message>
+            <source>Keine Achse mit zwei oder mehr datierten Auslesungen im Projekt.</source>
+            <comment>Label</comment>
+            <translation>Keine Achse mit zwei oder mehr datierten Auslesungen im Projekt.</translation>
+        </message>
+        <message>
+            <source>Laufzeit</source>
+            <comment>Column header</comment>
+            <translation>Laufzeit</translation>
+        </message>
+        <message>
+            <source>Stillstand</source>
+            <comment>Column header</comment>
+            <translation>Stillstand</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Mittlere Drehzahl</translation>
+        </message>
+        <message>
+            <source>Effektivmoment</source>
+            <comment>Column header</comment>
+            <translation>Effektivmoment</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Column header</comment>
+            <translation>Spitzenmoment</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl</source>
+            <comment>Column header</comment>
+            <translation>Spitzendrehzahl</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment</source>
+            <comment>Column header</comment>
+            <translation>Äquivalentmoment</translation>
+        </message>
+        <message>
+            <source>Außerhalb Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Außerhalb Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Außerhalb Motor</source>
+            <comment>Column header</comment>
+            <translation>Außerhalb Motor</translation>
+        </message>
+        <message>
+            <source>Außerhalb Getriebe</source>
+            <comment>Column header</comment>
+            <translation>Außerhalb Getriebe</translation>
+        </message>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Column header</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>%1 / %2: mehr als Faktor %3 über / unter dem Median der Flotte (gestrichelte Linie im Diagramm)</source>
+            <comment>Label</comment>
+            <translation>%1 / %2: mehr als Faktor %3 über / unter dem Median der Flotte (gestrichelte Linie im Diagramm)</translation>
+        </message>
+        <message>
+            <source>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darüber</source>
+            <comment>Tooltip</comment>
+            <translation>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darüber</translation>
+        </message>
+        <message>
+            <source>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darunter</source>
+            <comment>Tooltip</comment>
+            <translation>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darunter</translation>
+        </message>
+        <message>
+            <source>Nr.</source>
+            <comment>Column header</comment>
+            <translation>Nr.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Column header</comment>
+            <translation>Last-Matrix</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <comment>Column header</comment>
+            <translation>Datum</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Column header</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Auslegung</source>
+            <comment>Column header</comment>
+            <translation>Auslegung</translation>
+        </message>
+        <message>
+            <source>Ausreißer</source>
+            <comment>Column header</comment>
+            <translation>Ausreißer</translation>
+        </message>
+        <message>
+            <source>Achse</source>
+            <comment>Column header</comment>
+            <translation>Achse</translation>
+        </message>
+        <message>
+            <source>Von</source>
+            <comment>Column header</comment>
+            <translation>Von</translation>
+        </message>
+        <message>
+            <source>Bis</source>
+            <comment>Column header</comment>
+            <translation>Bis</translation>
+        </message>
+        <message>
+            <source>Zeitraum [d]</source>
+            <comment>Column header</comment>
+            <translation>Zeitraum [d]</translation>
+        </message>
+        <message>
+            <source>Bemerkung</source>
+            <comment>Column header</comment>
+            <translation>Bemerkung</translation>
+        </message>
+        <message>
+            <source>Die Klassen der beiden Aufzeichnungen stimmen nicht überein: keine Differenz der Zellen</source>
+            <comment>Table cell</comment>
+            <translation>Die Klassen der beiden Aufzeichnungen stimmen nicht überein: keine Differenz der Zellen</translation>
+        </message>
+        <message>
+            <source>Zellen mit weniger Zeit als in der früheren Aufzeichnung: %1 (zusammen %2 h). Zähler zurückgesetzt oder Modul getauscht?</source>
+            <comment>Table cell</comment>
+            <translation>Zellen mit weniger Zeit als in der früheren Aufzeichnung: %1 (zusammen %2 h). Zähler zurückgesetzt oder Modul getauscht?</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>Table cell</comment>
+            <translation>%1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -889,6 +1126,11 @@ Last-Matrix trotzdem ersetzen?</translation>
             <comment>Menu item</comment>
             <translation>&amp;Last-Matrix</translation>
         </message>
+        <message>
+            <source>&amp;Flottenübersicht…</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Flottenübersicht…</translation>
+        </message>
     </context>
     <context>
         <name>LoadMatrixSettingsUI</name>
@@ -1066,6 +1308,11 @@ Last-Matrix trotzdem spiegeln?</translation>
             <comment>Menu item</comment>
             <translation>&amp;Hilfe zum %1</translation>
         </message>
+        <message>
+            <source>Be&amp;richt exportieren…</source>
+            <comment>Menu item</comment>
+            <translation>Be&amp;richt exportieren…</translation>
+        </message>
     </context>
     <context>
         <name>NumericLineEdit</name>
@@ -1086,6 +1333,177 @@ Last-Matrix trotzdem spiegeln?</translation>
             <source>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</source>
             <comment>MessageBox text</comment>
             <translation>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectReportUI</name>
+        <message>
+            <source>Last-Matrix %1</source>
+            <comment>Label</comment>
+            <translation>Last-Matrix %1</translation>
+        </message>
+        <message>
+            <source>Projektbericht</source>
+            <comment>Label</comment>
+            <translation>Projektbericht</translation>
+        </message>
+        <message>
+            <source>Projektbericht: %1</source>
+            <comment>Label</comment>
+            <translation>Projektbericht: %1</translation>
+        </message>
+        <message>
+            <source>Nicht gespeichertes Projekt</source>
+            <comment>Label</comment>
+            <translation>Nicht gespeichertes Projekt</translation>
+        </message>
+        <message>
+            <source>Erstellt am %1 mit Kelvane V %2</source>
+            <comment>Label</comment>
+            <translation>Erstellt am %1 mit Kelvane V %2</translation>
+        </message>
+        <message>
+            <source>Seite %1 von %2</source>
+            <comment>Label</comment>
+            <translation>Seite %1 von %2</translation>
+        </message>
+        <message>
+            <source>Projekt ohne Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Projekt ohne Bezeichnung</translation>
+        </message>
+        <message>
+            <source>%1. %2</source>
+            <comment>Label</comment>
+            <translation>%1. %2</translation>
+        </message>
+        <message>
+            <source>Projektdatei</source>
+            <comment>Label</comment>
+            <translation>Projektdatei</translation>
+        </message>
+        <message>
+            <source>Erstellt</source>
+            <comment>Label</comment>
+            <translation>Erstellt</translation>
+        </message>
+        <message>
+            <source>Last-Matrizen</source>
+            <comment>Label</comment>
+            <translation>Last-Matrizen</translation>
+        </message>
+        <message>
+            <source>Keine</source>
+            <comment>Label</comment>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Last-Matrix %1: %2</source>
+            <comment>Label</comment>
+            <translation>Last-Matrix %1: %2</translation>
+        </message>
+        <message>
+            <source>Datei</source>
+            <comment>Label</comment>
+            <translation>Datei</translation>
+        </message>
+        <message>
+            <source>Gespiegelt</source>
+            <comment>Label</comment>
+            <translation>Gespiegelt</translation>
+        </message>
+        <message>
+            <source>Ja, um den Mittelpunkt</source>
+            <comment>Label</comment>
+            <translation>Ja, um den Mittelpunkt</translation>
+        </message>
+        <message>
+            <source>Herkunft</source>
+            <comment>Label</comment>
+            <translation>Herkunft</translation>
+        </message>
+        <message>
+            <source>Systembereiche</source>
+            <comment>Label</comment>
+            <translation>Systembereiche</translation>
+        </message>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Drehmoment</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Drehzahl</translation>
+        </message>
+        <message>
+            <source>Zeit [h:mm:ss]</source>
+            <comment>Column header</comment>
+            <translation>Zeit [h:mm:ss]</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Markierte Elemente</translation>
+        </message>
+        <message>
+            <source>Keine markierten Elemente.</source>
+            <comment>Label</comment>
+            <translation>Keine markierten Elemente.</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht fehlt in diesem Bericht: In dieser Sitzung kann kein OpenGL-Kontext erstellt werden, der sie zeichnet.</source>
+            <comment>Label</comment>
+            <translation>Die 3D-Ansicht fehlt in diesem Bericht: In dieser Sitzung kann kein OpenGL-Kontext erstellt werden, der sie zeichnet.</translation>
+        </message>
+        <message>
+            <source>3D-Last-Matrix</source>
+            <comment>Label</comment>
+            <translation>3D-Last-Matrix</translation>
+        </message>
+        <message>
+            <source>Vergleich</source>
+            <comment>Label</comment>
+            <translation>Vergleich</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <comment>Label</comment>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Das Projekt enthält keine Last-Matrix.</source>
+            <comment>Label</comment>
+            <translation>Das Projekt enthält keine Last-Matrix.</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <comment>Column header</comment>
+            <translation>Median</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportExportUI</name>
+        <message>
+            <source>Der Bericht konnte nicht in die Datei %1 geschrieben werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Der Bericht konnte nicht in die Datei %1 geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Bericht exportieren</source>
+            <comment>Window title</comment>
+            <translation>Bericht exportieren</translation>
+        </message>
+        <message>
+            <source>PDF-Dokument (*.pdf);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>PDF-Dokument (*.pdf);;Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Bericht exportieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Bericht exportieren</translation>
         </message>
     </context>
     <context>

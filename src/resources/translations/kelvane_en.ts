@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
     <context>
+        <name>AxisTrend</name>
+        <message>
+            <source>Motor %1</source>
+            <comment>Label</comment>
+            <translation>Motor %1</translation>
+        </message>
+        <message>
+            <source>Getriebe %1</source>
+            <comment>Label</comment>
+            <translation>Gearbox %1</translation>
+        </message>
+        <message>
+            <source>%1, Achse %2</source>
+            <comment>Label</comment>
+            <translation>%1, axis %2</translation>
+        </message>
+    </context>
+    <context>
         <name>ComparisonSelectionView</name>
         <message>
             <source>Drehmoment</source>
@@ -183,6 +201,225 @@
             <source>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</source>
             <comment>Tooltip</comment>
             <translation>Share of the run time in cells outside the switched-on range; cells the range covers only in part count as inside</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetChartUI</name>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>Tooltip</comment>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Tooltip</comment>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetOverviewUI</name>
+        <message>
+            <source>Tabelle kopieren</source>
+            <comment>Menu item</comment>
+            <translation>Copy table</translation>
+        </message>
+        <message>
+            <source>Tabelle als CSV-Datei speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Save table as CSV file…</translation>
+        </message>
+        <message>
+            <source>Ausreißer ab Faktor</source>
+            <comment>Label</comment>
+            <translation>Outliers from factor</translation>
+        </message>
+        <message>
+            <source>Eine Last-Matrix gilt als Ausreißer, wenn ein Kennwert mehr als diesen Faktor über oder unter dem Median der Flotte liegt.</source>
+            <comment>Tooltip</comment>
+            <translation>A load matrix counts as an outlier when one of its figures lies more than this factor above or below the median of the fleet.</translation>
+        </message>
+        <message>
+            <source>Tabelle kopieren</source>
+            <comment>Button</comment>
+            <translation>Copy table</translation>
+        </message>
+        <message>
+            <source>Als CSV speichern…</source>
+            <comment>Button</comment>
+            <translation>Save as CSV…</translation>
+        </message>
+        <message>
+            <source>Auslesungen gehören zu einer Achse, wenn sie dieselbe Motor- oder Getriebeseriennummer tragen, sonst denselben Antriebsregler und dieselbe Achsnummer.</source>
+            <comment>Label</comment>
+            <translation>Read-outs belong to one axis when they carry the same motor or gearbox serial number, otherwise the same drive controller and axis number.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetTexts</name>
+        <message>
+            <source>Median %1</source>
+            <comment>Diagram label</comment>
+            <translation>Median %1</translation>
+        </message>
+        <message>
+            <source>Flottenübersicht</source>
+            <comment>Window title</comment>
+            <translation>Fleet overview</translation>
+        </message>
+        <message>
+            <source>Verlauf zwischen Auslesungen einer Achse</source>
+            <comment>Label</comment>
+            <translation>Trend between read-outs of one axis</translation>
+        </message>
+        <message>
+            <source>Keine Achse mit zwei oder mehr datierten Auslesungen im Projekt.</source>
+            <comment>Label</comment>
+            <translation>No axis in the project has two or more dated read-outs.</translation>
+        </message>
+        <message>
+            <source>Laufzeit</source>
+            <comment>Column header</comment>
+            <translation>Run time</translation>
+        </message>
+        <message>
+            <source>Stillstand</source>
+            <comment>Column header</comment>
+            <translation>Standstill</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Mean speed</translation>
+        </message>
+        <message>
+            <source>Effektivmoment</source>
+            <comment>Column header</comment>
+            <translation>RMS torque</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Column header</comment>
+            <translation>Peak torque</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl</source>
+            <comment>Column header</comment>
+            <translation>Peak speed</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment</source>
+            <comment>Column header</comment>
+            <translation>Equivalent torque</translation>
+        </message>
+        <message>
+            <source>Außerhalb Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Outside drive controller</translation>
+        </message>
+        <message>
+            <source>Außerhalb Motor</source>
+            <comment>Column header</comment>
+            <translation>Outside motor</translation>
+        </message>
+        <message>
+            <source>Außerhalb Getriebe</source>
+            <comment>Column header</comment>
+            <translation>Outside gearbox</translation>
+        </message>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Column header</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>%1 / %2: mehr als Faktor %3 über / unter dem Median der Flotte (gestrichelte Linie im Diagramm)</source>
+            <comment>Label</comment>
+            <translation>%1 / %2: more than %3 times above / below the median of the fleet (dashed line in the chart)</translation>
+        </message>
+        <message>
+            <source>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darüber</source>
+            <comment>Tooltip</comment>
+            <translation>Outlier: %1 against a fleet median of %2, more than %3 times above it</translation>
+        </message>
+        <message>
+            <source>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darunter</source>
+            <comment>Tooltip</comment>
+            <translation>Outlier: %1 against a fleet median of %2, more than %3 times below it</translation>
+        </message>
+        <message>
+            <source>Nr.</source>
+            <comment>Column header</comment>
+            <translation>No.</translation>
+        </message>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Column header</comment>
+            <translation>Load matrix</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <comment>Column header</comment>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Drive controller</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Column header</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Auslegung</source>
+            <comment>Column header</comment>
+            <translation>Sizing</translation>
+        </message>
+        <message>
+            <source>Ausreißer</source>
+            <comment>Column header</comment>
+            <translation>Outliers</translation>
+        </message>
+        <message>
+            <source>Achse</source>
+            <comment>Column header</comment>
+            <translation>Axis</translation>
+        </message>
+        <message>
+            <source>Von</source>
+            <comment>Column header</comment>
+            <translation>From</translation>
+        </message>
+        <message>
+            <source>Bis</source>
+            <comment>Column header</comment>
+            <translation>To</translation>
+        </message>
+        <message>
+            <source>Zeitraum [d]</source>
+            <comment>Column header</comment>
+            <translation>Period [d]</translation>
+        </message>
+        <message>
+            <source>Bemerkung</source>
+            <comment>Column header</comment>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>Die Klassen der beiden Aufzeichnungen stimmen nicht überein: keine Differenz der Zellen</source>
+            <comment>Table cell</comment>
+            <translation>The buckets of the two recordings differ: no difference of the cells</translation>
+        </message>
+        <message>
+            <source>Zellen mit weniger Zeit als in der früheren Aufzeichnung: %1 (zusammen %2 h). Zähler zurückgesetzt oder Modul getauscht?</source>
+            <comment>Table cell</comment>
+            <translation>Cells with less time than in the earlier recording: %1 (%2 h in all). Counter reset or module swapped?</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>Table cell</comment>
+            <translation>%1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -889,6 +1126,11 @@ Replace the load matrix anyway?</translation>
             <comment>Menu item</comment>
             <translation>&amp;Load matrix</translation>
         </message>
+        <message>
+            <source>&amp;Flottenübersicht…</source>
+            <comment>Menu item</comment>
+            <translation>&amp;Fleet overview…</translation>
+        </message>
     </context>
     <context>
         <name>LoadMatrixSettingsUI</name>
@@ -1066,6 +1308,11 @@ Mirror the load matrix anyway?</translation>
             <comment>Menu item</comment>
             <translation>&amp;Help on %1</translation>
         </message>
+        <message>
+            <source>Be&amp;richt exportieren…</source>
+            <comment>Menu item</comment>
+            <translation>Export re&amp;port…</translation>
+        </message>
     </context>
     <context>
         <name>NumericLineEdit</name>
@@ -1086,6 +1333,177 @@ Mirror the load matrix anyway?</translation>
             <source>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</source>
             <comment>MessageBox text</comment>
             <translation>The online help was not found in the folder %1. Please reinstall %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectReportUI</name>
+        <message>
+            <source>Last-Matrix %1</source>
+            <comment>Label</comment>
+            <translation>Load matrix %1</translation>
+        </message>
+        <message>
+            <source>Projektbericht</source>
+            <comment>Label</comment>
+            <translation>Project report</translation>
+        </message>
+        <message>
+            <source>Projektbericht: %1</source>
+            <comment>Label</comment>
+            <translation>Project report: %1</translation>
+        </message>
+        <message>
+            <source>Nicht gespeichertes Projekt</source>
+            <comment>Label</comment>
+            <translation>Unsaved project</translation>
+        </message>
+        <message>
+            <source>Erstellt am %1 mit Kelvane V %2</source>
+            <comment>Label</comment>
+            <translation>Made on %1 with Kelvane V %2</translation>
+        </message>
+        <message>
+            <source>Seite %1 von %2</source>
+            <comment>Label</comment>
+            <translation>Page %1 of %2</translation>
+        </message>
+        <message>
+            <source>Projekt ohne Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Project without title</translation>
+        </message>
+        <message>
+            <source>%1. %2</source>
+            <comment>Label</comment>
+            <translation>%1. %2</translation>
+        </message>
+        <message>
+            <source>Projektdatei</source>
+            <comment>Label</comment>
+            <translation>Project file</translation>
+        </message>
+        <message>
+            <source>Erstellt</source>
+            <comment>Label</comment>
+            <translation>Made</translation>
+        </message>
+        <message>
+            <source>Last-Matrizen</source>
+            <comment>Label</comment>
+            <translation>Load matrices</translation>
+        </message>
+        <message>
+            <source>Keine</source>
+            <comment>Label</comment>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Last-Matrix %1: %2</source>
+            <comment>Label</comment>
+            <translation>Load matrix %1: %2</translation>
+        </message>
+        <message>
+            <source>Datei</source>
+            <comment>Label</comment>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Gespiegelt</source>
+            <comment>Label</comment>
+            <translation>Mirrored</translation>
+        </message>
+        <message>
+            <source>Ja, um den Mittelpunkt</source>
+            <comment>Label</comment>
+            <translation>Yes, about the centre</translation>
+        </message>
+        <message>
+            <source>Herkunft</source>
+            <comment>Label</comment>
+            <translation>Origin</translation>
+        </message>
+        <message>
+            <source>Systembereiche</source>
+            <comment>Label</comment>
+            <translation>System ranges</translation>
+        </message>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Torque</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>Zeit [h:mm:ss]</source>
+            <comment>Column header</comment>
+            <translation>Time [h:mm:ss]</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Marked cells</translation>
+        </message>
+        <message>
+            <source>Keine markierten Elemente.</source>
+            <comment>Label</comment>
+            <translation>No marked cells.</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht fehlt in diesem Bericht: In dieser Sitzung kann kein OpenGL-Kontext erstellt werden, der sie zeichnet.</source>
+            <comment>Label</comment>
+            <translation>The 3D view is missing from this report: no OpenGL context to draw it can be created in this session.</translation>
+        </message>
+        <message>
+            <source>3D-Last-Matrix</source>
+            <comment>Label</comment>
+            <translation>3D load matrix</translation>
+        </message>
+        <message>
+            <source>Vergleich</source>
+            <comment>Label</comment>
+            <translation>Comparison</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <comment>Label</comment>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Das Projekt enthält keine Last-Matrix.</source>
+            <comment>Label</comment>
+            <translation>The project holds no load matrix.</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <comment>Column header</comment>
+            <translation>Median</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportExportUI</name>
+        <message>
+            <source>Der Bericht konnte nicht in die Datei %1 geschrieben werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>The report could not be written to the file %1.</translation>
+        </message>
+        <message>
+            <source>Bericht exportieren</source>
+            <comment>Window title</comment>
+            <translation>Export report</translation>
+        </message>
+        <message>
+            <source>PDF-Dokument (*.pdf);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>PDF document (*.pdf);;All files (*)</translation>
+        </message>
+        <message>
+            <source>Bericht exportieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Export report</translation>
         </message>
     </context>
     <context>

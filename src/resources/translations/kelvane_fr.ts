@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="de">
     <context>
+        <name>AxisTrend</name>
+        <message>
+            <source>Motor %1</source>
+            <comment>Label</comment>
+            <translation>Moteur %1</translation>
+        </message>
+        <message>
+            <source>Getriebe %1</source>
+            <comment>Label</comment>
+            <translation>Réducteur %1</translation>
+        </message>
+        <message>
+            <source>%1, Achse %2</source>
+            <comment>Label</comment>
+            <translation>%1, axe %2</translation>
+        </message>
+    </context>
+    <context>
         <name>ComparisonSelectionView</name>
         <message>
             <source>Drehmoment</source>
@@ -183,6 +201,225 @@
             <source>Anteil der Laufzeit in Zellen außerhalb des eingeschalteten Bereichs; Zellen, die der Bereich nur teilweise abdeckt, zählen als innerhalb</source>
             <comment>Tooltip</comment>
             <translation>Part de la durée de marche dans les cellules hors de la plage activée ; les cellules que la plage ne couvre qu'en partie comptent comme à l'intérieur</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetChartUI</name>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>Tooltip</comment>
+            <translation>%1 (%2)</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Tooltip</comment>
+            <translation>%1 : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetOverviewUI</name>
+        <message>
+            <source>Tabelle kopieren</source>
+            <comment>Menu item</comment>
+            <translation>Copier le tableau</translation>
+        </message>
+        <message>
+            <source>Tabelle als CSV-Datei speichern…</source>
+            <comment>Menu item</comment>
+            <translation>Enregistrer le tableau en fichier CSV…</translation>
+        </message>
+        <message>
+            <source>Ausreißer ab Faktor</source>
+            <comment>Label</comment>
+            <translation>Valeurs aberrantes à partir du facteur</translation>
+        </message>
+        <message>
+            <source>Eine Last-Matrix gilt als Ausreißer, wenn ein Kennwert mehr als diesen Faktor über oder unter dem Median der Flotte liegt.</source>
+            <comment>Tooltip</comment>
+            <translation>Une matrice de charge est une valeur aberrante lorsqu'une de ses caractéristiques dépasse la médiane du parc de plus que ce facteur, vers le haut ou vers le bas.</translation>
+        </message>
+        <message>
+            <source>Tabelle kopieren</source>
+            <comment>Button</comment>
+            <translation>Copier le tableau</translation>
+        </message>
+        <message>
+            <source>Als CSV speichern…</source>
+            <comment>Button</comment>
+            <translation>Enregistrer en CSV…</translation>
+        </message>
+        <message>
+            <source>Auslesungen gehören zu einer Achse, wenn sie dieselbe Motor- oder Getriebeseriennummer tragen, sonst denselben Antriebsregler und dieselbe Achsnummer.</source>
+            <comment>Label</comment>
+            <translation>Des relevés appartiennent au même axe lorsqu'ils portent le même numéro de série de moteur ou de réducteur, à défaut le même variateur et le même numéro d'axe.</translation>
+        </message>
+    </context>
+    <context>
+        <name>FleetTexts</name>
+        <message>
+            <source>Median %1</source>
+            <comment>Diagram label</comment>
+            <translation>Médiane %1</translation>
+        </message>
+        <message>
+            <source>Flottenübersicht</source>
+            <comment>Window title</comment>
+            <translation>Vue d'ensemble du parc</translation>
+        </message>
+        <message>
+            <source>Verlauf zwischen Auslesungen einer Achse</source>
+            <comment>Label</comment>
+            <translation>Évolution entre les relevés d'un axe</translation>
+        </message>
+        <message>
+            <source>Keine Achse mit zwei oder mehr datierten Auslesungen im Projekt.</source>
+            <comment>Label</comment>
+            <translation>Aucun axe du projet n'a deux relevés datés ou plus.</translation>
+        </message>
+        <message>
+            <source>Laufzeit</source>
+            <comment>Column header</comment>
+            <translation>Durée de marche</translation>
+        </message>
+        <message>
+            <source>Stillstand</source>
+            <comment>Column header</comment>
+            <translation>Arrêt</translation>
+        </message>
+        <message>
+            <source>Mittlere Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Vitesse moyenne</translation>
+        </message>
+        <message>
+            <source>Effektivmoment</source>
+            <comment>Column header</comment>
+            <translation>Couple efficace</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Column header</comment>
+            <translation>Couple de pointe</translation>
+        </message>
+        <message>
+            <source>Spitzendrehzahl</source>
+            <comment>Column header</comment>
+            <translation>Vitesse de pointe</translation>
+        </message>
+        <message>
+            <source>Äquivalentmoment</source>
+            <comment>Column header</comment>
+            <translation>Couple équivalent</translation>
+        </message>
+        <message>
+            <source>Außerhalb Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Hors plage variateur</translation>
+        </message>
+        <message>
+            <source>Außerhalb Motor</source>
+            <comment>Column header</comment>
+            <translation>Hors plage moteur</translation>
+        </message>
+        <message>
+            <source>Außerhalb Getriebe</source>
+            <comment>Column header</comment>
+            <translation>Hors plage réducteur</translation>
+        </message>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Column header</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+        <message>
+            <source>%1 / %2: mehr als Faktor %3 über / unter dem Median der Flotte (gestrichelte Linie im Diagramm)</source>
+            <comment>Label</comment>
+            <translation>%1 / %2 : plus de %3 fois au-dessus / au-dessous de la médiane du parc (ligne pointillée du graphique)</translation>
+        </message>
+        <message>
+            <source>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darüber</source>
+            <comment>Tooltip</comment>
+            <translation>Valeur aberrante : %1 pour une médiane du parc de %2, plus de %3 fois au-dessus</translation>
+        </message>
+        <message>
+            <source>Ausreißer: %1 bei einem Median der Flotte von %2, mehr als Faktor %3 darunter</source>
+            <comment>Tooltip</comment>
+            <translation>Valeur aberrante : %1 pour une médiane du parc de %2, plus de %3 fois au-dessous</translation>
+        </message>
+        <message>
+            <source>Nr.</source>
+            <comment>Column header</comment>
+            <translation>N°</translation>
+        </message>
+        <message>
+            <source>Last-Matrix</source>
+            <comment>Column header</comment>
+            <translation>Matrice de charge</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <comment>Column header</comment>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Variateur</translation>
+        </message>
+        <message>
+            <source>Motor</source>
+            <comment>Column header</comment>
+            <translation>Moteur</translation>
+        </message>
+        <message>
+            <source>Auslegung</source>
+            <comment>Column header</comment>
+            <translation>Dimensionnement</translation>
+        </message>
+        <message>
+            <source>Ausreißer</source>
+            <comment>Column header</comment>
+            <translation>Valeurs aberrantes</translation>
+        </message>
+        <message>
+            <source>Achse</source>
+            <comment>Column header</comment>
+            <translation>Axe</translation>
+        </message>
+        <message>
+            <source>Von</source>
+            <comment>Column header</comment>
+            <translation>De</translation>
+        </message>
+        <message>
+            <source>Bis</source>
+            <comment>Column header</comment>
+            <translation>À</translation>
+        </message>
+        <message>
+            <source>Zeitraum [d]</source>
+            <comment>Column header</comment>
+            <translation>Période [j]</translation>
+        </message>
+        <message>
+            <source>Bemerkung</source>
+            <comment>Column header</comment>
+            <translation>Remarque</translation>
+        </message>
+        <message>
+            <source>Die Klassen der beiden Aufzeichnungen stimmen nicht überein: keine Differenz der Zellen</source>
+            <comment>Table cell</comment>
+            <translation>Les classes des deux enregistrements diffèrent : pas de différence des cellules</translation>
+        </message>
+        <message>
+            <source>Zellen mit weniger Zeit als in der früheren Aufzeichnung: %1 (zusammen %2 h). Zähler zurückgesetzt oder Modul getauscht?</source>
+            <comment>Table cell</comment>
+            <translation>Cellules ayant moins de temps que dans l'enregistrement précédent : %1 (%2 h au total). Compteur remis à zéro ou module remplacé ?</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <comment>Table cell</comment>
+            <translation>%1 (%2)</translation>
         </message>
     </context>
     <context>
@@ -889,6 +1126,11 @@ Remplacer quand même la matrice de charge ?</translation>
             <comment>Menu item</comment>
             <translation>&amp;Matrice de charge</translation>
         </message>
+        <message>
+            <source>&amp;Flottenübersicht…</source>
+            <comment>Menu item</comment>
+            <translation>Vue d'ensemble du &amp;parc…</translation>
+        </message>
     </context>
     <context>
         <name>LoadMatrixSettingsUI</name>
@@ -1066,6 +1308,11 @@ Appliquer quand même la symétrie ?</translation>
             <comment>Menu item</comment>
             <translation>&amp;Aide sur %1</translation>
         </message>
+        <message>
+            <source>Be&amp;richt exportieren…</source>
+            <comment>Menu item</comment>
+            <translation>Exporter le ra&amp;pport…</translation>
+        </message>
     </context>
     <context>
         <name>NumericLineEdit</name>
@@ -1086,6 +1333,177 @@ Appliquer quand même la symétrie ?</translation>
             <source>Die Online-Hilfe wurde im Verzeichnis %1 nicht gefunden. Installieren Sie den %2 erneut.</source>
             <comment>MessageBox text</comment>
             <translation>L'aide en ligne est introuvable dans le dossier %1. Veuillez réinstaller %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectReportUI</name>
+        <message>
+            <source>Last-Matrix %1</source>
+            <comment>Label</comment>
+            <translation>Matrice de charge %1</translation>
+        </message>
+        <message>
+            <source>Projektbericht</source>
+            <comment>Label</comment>
+            <translation>Rapport de projet</translation>
+        </message>
+        <message>
+            <source>Projektbericht: %1</source>
+            <comment>Label</comment>
+            <translation>Rapport de projet : %1</translation>
+        </message>
+        <message>
+            <source>Nicht gespeichertes Projekt</source>
+            <comment>Label</comment>
+            <translation>Projet non enregistré</translation>
+        </message>
+        <message>
+            <source>Erstellt am %1 mit Kelvane V %2</source>
+            <comment>Label</comment>
+            <translation>Créé le %1 avec Kelvane V %2</translation>
+        </message>
+        <message>
+            <source>Seite %1 von %2</source>
+            <comment>Label</comment>
+            <translation>Page %1 sur %2</translation>
+        </message>
+        <message>
+            <source>Projekt ohne Bezeichnung</source>
+            <comment>Label</comment>
+            <translation>Projet sans désignation</translation>
+        </message>
+        <message>
+            <source>%1. %2</source>
+            <comment>Label</comment>
+            <translation>%1. %2</translation>
+        </message>
+        <message>
+            <source>Projektdatei</source>
+            <comment>Label</comment>
+            <translation>Fichier de projet</translation>
+        </message>
+        <message>
+            <source>Erstellt</source>
+            <comment>Label</comment>
+            <translation>Créé</translation>
+        </message>
+        <message>
+            <source>Last-Matrizen</source>
+            <comment>Label</comment>
+            <translation>Matrices de charge</translation>
+        </message>
+        <message>
+            <source>Keine</source>
+            <comment>Label</comment>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>Last-Matrix %1: %2</source>
+            <comment>Label</comment>
+            <translation>Matrice de charge %1 : %2</translation>
+        </message>
+        <message>
+            <source>Datei</source>
+            <comment>Label</comment>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Gespiegelt</source>
+            <comment>Label</comment>
+            <translation>Symétrie</translation>
+        </message>
+        <message>
+            <source>Ja, um den Mittelpunkt</source>
+            <comment>Label</comment>
+            <translation>Oui, par rapport au centre</translation>
+        </message>
+        <message>
+            <source>Herkunft</source>
+            <comment>Label</comment>
+            <translation>Origine</translation>
+        </message>
+        <message>
+            <source>Systembereiche</source>
+            <comment>Label</comment>
+            <translation>Plages système</translation>
+        </message>
+        <message>
+            <source>Drehmoment</source>
+            <comment>Column header</comment>
+            <translation>Couple</translation>
+        </message>
+        <message>
+            <source>Drehzahl</source>
+            <comment>Column header</comment>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>Zeit [h:mm:ss]</source>
+            <comment>Column header</comment>
+            <translation>Durée [h:mm:ss]</translation>
+        </message>
+        <message>
+            <source>Markierte Elemente</source>
+            <comment>Label</comment>
+            <translation>Cellules marquées</translation>
+        </message>
+        <message>
+            <source>Keine markierten Elemente.</source>
+            <comment>Label</comment>
+            <translation>Aucune cellule marquée.</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht fehlt in diesem Bericht: In dieser Sitzung kann kein OpenGL-Kontext erstellt werden, der sie zeichnet.</source>
+            <comment>Label</comment>
+            <translation>La vue 3D manque dans ce rapport : aucun contexte OpenGL pour la dessiner ne peut être créé dans cette session.</translation>
+        </message>
+        <message>
+            <source>3D-Last-Matrix</source>
+            <comment>Label</comment>
+            <translation>Matrice de charge 3D</translation>
+        </message>
+        <message>
+            <source>Vergleich</source>
+            <comment>Label</comment>
+            <translation>Comparaison</translation>
+        </message>
+        <message>
+            <source>%1 – %2</source>
+            <comment>Label</comment>
+            <translation>%1 – %2</translation>
+        </message>
+        <message>
+            <source>Das Projekt enthält keine Last-Matrix.</source>
+            <comment>Label</comment>
+            <translation>Le projet ne contient aucune matrice de charge.</translation>
+        </message>
+        <message>
+            <source>Median</source>
+            <comment>Column header</comment>
+            <translation>Médiane</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReportExportUI</name>
+        <message>
+            <source>Der Bericht konnte nicht in die Datei %1 geschrieben werden.</source>
+            <comment>MessageBox text</comment>
+            <translation>Impossible d'écrire le rapport dans le fichier %1.</translation>
+        </message>
+        <message>
+            <source>Bericht exportieren</source>
+            <comment>Window title</comment>
+            <translation>Exporter le rapport</translation>
+        </message>
+        <message>
+            <source>PDF-Dokument (*.pdf);;Alle Dateien (*)</source>
+            <comment>File dialog filter</comment>
+            <translation>Document PDF (*.pdf);;Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Bericht exportieren</source>
+            <comment>MessageBox title</comment>
+            <translation>Exporter le rapport</translation>
         </message>
     </context>
     <context>
