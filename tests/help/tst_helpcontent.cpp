@@ -21,7 +21,8 @@ const QStringList &programIds()
 {
     static const QStringList ids{"Kelvane",       "ProjectViewTab",       "3DViewTab",       "2DViewTab",
                                  "ComparisonTab", "InfoView",             "LoadMatrixProperties",
-                                 "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog", "AboutBox"};
+                                 "RangeProperties", "InternetProxyDialog", "WebUpdaterDialog", "AboutBox",
+                                 "FleetOverview"};
     return ids;
 }
 

@@ -1,5 +1,6 @@
 // The fleet overview of a ten-slot fleet with one outlier and two read-outs of one axis, at
-// the smallest and the first window size, and the Last-Matrix menu that opens it. The area
+// the smallest and the first window size (and for the help page), and the Last-Matrix menu
+// that opens it. The area
 // needs ten slots, so it runs in a program of its own (tools/screenshots.sh does that).
 #include "shots.h"
 
@@ -27,6 +28,8 @@ bool shootFleet(const ShotContext &c)
         ok = saveGrab(window, c, QStringLiteral("fleet-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(c.lang))
              && ok;
     }
+    // The picture of the help page (images/fleet.png of each language).
+    ok = savePagePicture(window, c, QStringLiteral("page-fleet-%1.png").arg(c.lang)) && ok;
     window->close();
     settle();
     return ok;
