@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -59,6 +60,13 @@ QStandardItem *cell(const QString &text, double sortValue, Qt::Alignment alignme
     item->setData(std::isfinite(sortValue) ? sortValue : -std::numeric_limits<double>::infinity(),
                   NumericSortProxyModel::RawValueRole);
     return item;
+}
+
+// A column header on two lines, the unit under the name: the columns take the width of
+// their numbers rather than of their names.
+QString shownHeader(QString header)
+{
+    return header.replace(QStringLiteral(" ["), QStringLiteral("\n["));
 }
 
 QStandardItem *textCell(const QString &text)
@@ -167,6 +175,26 @@ void FleetOverviewUI::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_refreshPending)
         refresh();
+    if (!m_splitterSized) {
+        m_splitterSized = true;
+        shareSplitter();
+    }
+}
+
+void FleetOverviewUI::shareSplitter()
+{
+    // The whole table where it fits in two fifths of the height, the trend in a fifth; the
+    // chart takes the rest.
+    const int height = m_splitter->height();
+    const auto rowsHeight = [](const QTableView *table, int rows) {
+        return table->horizontalHeader()->sizeHint().height() + rows * table->verticalHeader()->defaultSectionSize()
+               + table->horizontalScrollBar()->sizeHint().height() + 2 * table->frameWidth();
+    };
+    const int table = std::min(rowsHeight(m_table, std::max(m_items->rowCount(), 3)), height * 2 / 5);
+    const int trend = std::min(m_trendLabel->sizeHint().height()
+                                   + rowsHeight(m_trendTable, std::max(m_trendItems->rowCount(), 1)) + 8,
+                               height / 5);
+    m_splitter->setSizes({table, std::max(height - table - trend, 0), trend});
 }
 
 void FleetOverviewUI::scheduleRefresh()
@@ -201,7 +229,7 @@ void FleetOverviewUI::fillFleetTable()
     m_items->clear();
     QStringList headers;
     for (const FleetTexts::Column &column : columns)
-        headers.append(FleetTexts::header(column));
+        headers.append(shownHeader(FleetTexts::header(column)));
     m_items->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < m_fleet.slotList().size(); ++row) {
         QList<QStandardItem *> items;
@@ -210,6 +238,10 @@ void FleetOverviewUI::fillFleetTable()
             QStandardItem *item = nullptr;
             if (column.kind == FleetTexts::Column::Value || column.kind == FleetTexts::Column::Slot) {
                 item = cell(text, FleetTexts::sortValue(m_fleet, row, column), Qt::AlignRight);
+            } else if (column.kind == FleetTexts::Column::Date) {
+                // The day of the read-out; the time in the tool tip.
+                item = textCell(text.section(QLatin1Char(' '), 0, 0));
+                item->setToolTip(text);
             } else {
                 item = textCell(text);
             }
@@ -234,7 +266,7 @@ void FleetOverviewUI::fillTrendTable()
     m_trendItems->clear();
     QStringList headers;
     for (int c = 0; c < FleetTexts::TrendColumnCount; ++c)
-        headers.append(FleetTexts::trendHeader(FleetTexts::TrendColumn(c)));
+        headers.append(shownHeader(FleetTexts::trendHeader(FleetTexts::TrendColumn(c))));
     m_trendItems->setHorizontalHeaderLabels(headers);
     for (const AxisTrend::Step &step : m_steps) {
         QList<QStandardItem *> items;

@@ -49,6 +49,7 @@ protected:
 
 private:
     void scheduleRefresh();
+    void shareSplitter();
     void fillFleetTable();
     void fillTrendTable();
     void copyTrendTable();
@@ -59,6 +60,7 @@ private:
     QList<AxisTrend::Step> m_steps;
     QStringList m_titles;
     bool m_refreshPending = false;
+    bool m_splitterSized = false;
 
     QLabel *m_factorLabel = nullptr;
     QDoubleSpinBox *m_factor = nullptr;
