@@ -42,9 +42,10 @@ QJsonObject fiveMachines()
     return FleetFixture::project(FleetFixture::machines({100, 110, 90, 200, 40}));
 }
 
+// The header as one line (the view puts the unit under the name).
 QString headerText(const QTableView *table, int column)
 {
-    return table->model()->headerData(column, Qt::Horizontal).toString();
+    return table->model()->headerData(column, Qt::Horizontal).toString().replace('\n', ' ');
 }
 
 int columnOf(const QTableView *table, const QString &header)
