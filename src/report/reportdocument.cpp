@@ -27,8 +27,6 @@ constexpr double kContentTop = kTopMargin + kBandHeight + kBandGap;
 constexpr double kContentBottom = kPageHeight - kBottomMargin - kBandHeight - kBandGap;
 constexpr double kBlockGap = 7.0;
 constexpr double kCellPadding = 3.0;
-// A heading keeps at least this much of what follows on its page.
-constexpr double kKeepWithHeading = 90.0;
 
 constexpr double kBodyPoints = 9.0;
 constexpr double kSmallPoints = 7.5;
@@ -217,11 +215,18 @@ int ReportDocument::paginate(QPaintDevice *device)
         if (block.kind == Kind::Heading) {
             if (block.newPage && !pageEmpty())
                 newPage();
-            // Keep the heading with a part of what follows.
+            // Keep the heading with what follows: a drawing or a paragraph whole (they do not
+            // split), a table's header and first row.
             double next = 0.0;
             if (b + 1 < m_blocks.size()) {
                 const Block &following = m_blocks.at(b + 1);
-                next = following.kind == Kind::Table ? kKeepWithHeading : std::min(blockHeight(following, device), kKeepWithHeading);
+                if (following.kind == Kind::Table) {
+                    const TableMetrics m = tableMetrics(following.table, device);
+                    next = m.headerHeight + (m.rowHeights.isEmpty() ? 0.0 : m.rowHeights.first());
+                } else {
+                    next = blockHeight(following, device);
+                }
+                next = std::min(next, kContentBottom - kContentTop - h);
             }
             if (y + h + next > kContentBottom && !pageEmpty())
                 newPage();
