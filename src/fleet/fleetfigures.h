@@ -45,7 +45,7 @@ public:
         QString motorType;
         // Not-a-number where the slot has no such figure (no run time, a range off).
         std::array<double, FigureCount> values;
-        // The sizing verdict as shown, empty when the slot has none.
+        // The sizing verdict of the axis as shown, empty when the slot has none.
         QString verdict;
 
         Slot();

@@ -4,7 +4,9 @@
 #include "loadmatrix/loadmatrixjson.h"
 #include "projectview/loadmatrixsettings.h"
 #include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixsizing.h"
 #include "systemranges/rangefigures.h"
+#include "systemranges/sizingtexts.h"
 
 #include <QSettings>
 #include <cmath>
@@ -44,6 +46,8 @@ FleetOverview::FleetOverview(LoadMatrixSettings *settings, LoadMatrixLimits *lim
     if (limits) {
         connect(limits, &LoadMatrixLimits::limitEnableChanged, this, &FleetOverview::changed);
         connect(limits, &LoadMatrixLimits::graphAdded, this, &FleetOverview::changed);
+        if (LoadMatrixSizing *sizing = limits->sizing())
+            connect(sizing, &LoadMatrixSizing::sizingChanged, this, &FleetOverview::changed);
     }
 }
 
@@ -115,6 +119,11 @@ FleetFigures FleetOverview::figures() const
         if (HeatMapLimit *map = m_pLmLimit ? m_pLmLimit->heatMap(i) : nullptr) {
             for (const RangeFigures::Share &share : RangeFigures::outsideShares(*map))
                 slot.values[outsideFigure(share.range)] = share.share;
+        }
+        if (const LoadMatrixSizing *sizing = m_pLmLimit ? m_pLmLimit->sizing() : nullptr) {
+            const SlotSizing::Verdict verdict = sizing->result(i).verdict();
+            if (verdict != SlotSizing::Verdict::None)
+                slot.verdict = SizingTexts::verdictText(verdict);
         }
         entries.append(slot);
     }

@@ -12,8 +12,8 @@ class LoadMatrixSettings;
 
 // The model of the fleet overview: every filled slot's figures beside the others with the
 // fleet median and the outliers, and the trend between successive recordings of one axis.
-// The figures are worked out when asked for, from the slots' load matrices, their titles
-// and the system ranges switched on; `changed` tells that they would come out differently.
+// The figures are worked out when asked for, from the slots' load matrices, their titles,
+// the system ranges switched on and the sizing verdicts; `changed` tells that they would come out differently.
 // The outlier factor is a user setting ("fleetOutlierFactor").
 class FleetOverview : public QObject
 {

@@ -3,6 +3,7 @@
 #include "common/csvwriter.h"
 #include "common/numberformat.h"
 #include "common/unitformat.h"
+#include "systemranges/sizingtexts.h"
 
 #include <cmath>
 
@@ -167,17 +168,18 @@ QString FleetTexts::outlierList(const FleetFigures &fleet, int row)
 QList<FleetTexts::Column> FleetTexts::fleetColumns(const FleetFigures &fleet)
 {
     QList<Column> columns = {{Column::Slot}, {Column::Title}, {Column::Date}, {Column::DriveType}, {Column::MotorType}};
-    for (int f = 0; f < FleetFigures::FigureCount; ++f) {
-        const auto figure = FleetFigures::Figure(f);
-        // The load figures always; a range's share while some slot has the range on.
-        if (f <= FleetFigures::EquivalentTorque || fleet.hasFigure(figure))
-            columns.append(Column{Column::Value, figure});
-    }
+    // The verdict beside the axis it judges.
     for (const FleetFigures::Slot &slot : fleet.slotList()) {
         if (!slot.verdict.isEmpty()) {
             columns.append(Column{Column::Verdict});
             break;
         }
+    }
+    for (int f = 0; f < FleetFigures::FigureCount; ++f) {
+        const auto figure = FleetFigures::Figure(f);
+        // The load figures always; a range's share while some slot has the range on.
+        if (f <= FleetFigures::EquivalentTorque || fleet.hasFigure(figure))
+            columns.append(Column{Column::Value, figure});
     }
     columns.append(Column{Column::Outliers});
     return columns;
@@ -199,7 +201,7 @@ QString FleetTexts::header(const Column &column)
     case Column::Value:
         return figureHeader(column.figure);
     case Column::Verdict:
-        return tr("Auslegung", "Column header");
+        return SizingTexts::title();
     case Column::Outliers:
         return tr("Ausreißer", "Column header");
     }

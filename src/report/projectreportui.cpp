@@ -19,7 +19,9 @@
 #include "projectview/titledescription.h"
 #include "projectview/vantorinformation.h"
 #include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixsizing.h"
 #include "systemranges/rangefigures.h"
+#include "systemranges/sizingtexts.h"
 #include "viewer3d/loadmatrixviewer.h"
 #include "viewer3d/loadmatrixviewerui.h"
 #include "viewer3d/openglsupport.h"
@@ -215,6 +217,7 @@ void ProjectReportUI::addSlot(ReportDocument &document, size_t index) const
         figures.append({plainText(row.label), row.value});
     document.addHeading(FigureRows::title(), 2);
     document.addTable(keyValueTable(figures));
+    addSizing(document, index);
 
     if (!map)
         return;
@@ -239,6 +242,35 @@ void ProjectReportUI::addSlot(ReportDocument &document, size_t index) const
         document.addParagraph(tr("Keine markierten Elemente.", "Label"));
     else
         document.addTable(marked);
+}
+
+void ProjectReportUI::addSizing(ReportDocument &document, size_t index) const
+{
+    const LoadMatrixLimits *limits = m_controller.loadMatrixLimits();
+    const LoadMatrixSizing *sizing = limits ? limits->sizing() : nullptr;
+    if (!sizing)
+        return;
+    const SlotSizing &result = sizing->result(index);
+    if (!result.hasLoadMatrix())
+        return;
+    // Each utilisation with its verdict, or why it is missing; the axis's verdict last.
+    ReportDocument::Table table;
+    table.widths = {1.0, 0.6, 2.0};
+    table.alignments = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignLeft};
+    for (const SlotSizing::Figure &figure : result.figures()) {
+        ReportDocument::Cell label(SizingTexts::label(figure.kind));
+        label.bold = true;
+        table.rows.append({label, SizingTexts::valueText(figure),
+                           figure.isFormed() ? SizingTexts::verdictText(figure.verdict)
+                                             : SizingTexts::reasonText(figure.missing)});
+    }
+    ReportDocument::Cell axis(SizingTexts::axisLabel());
+    axis.bold = true;
+    ReportDocument::Cell verdict(SizingTexts::verdictText(result.verdict()));
+    verdict.bold = true;
+    table.rows.append({axis, QString(), verdict});
+    document.addHeading(SizingTexts::title(), 2);
+    document.addTable(table);
 }
 
 QImage ProjectReportUI::viewerImage(QString *note) const

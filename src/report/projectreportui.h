@@ -10,7 +10,7 @@
 class Kelvane;
 
 // The report of the open project, in the UI language: the project's title and description;
-// per slot its origin, figures and range heat map with the marked cells; the 3D view; every
+// per slot its origin, figures, sizing check and range heat map with the marked cells; the 3D view; every
 // comparison pair that holds marks or a description, with its heat map and table; the
 // fleet overview with its chart and the trend of each axis.
 class ProjectReportUI
@@ -39,6 +39,7 @@ public:
 private:
     void addTitle(ReportDocument &document) const;
     void addSlot(ReportDocument &document, size_t index) const;
+    void addSizing(ReportDocument &document, size_t index) const;
     void addViewer(ReportDocument &document) const;
     void addComparisons(ReportDocument &document) const;
     void addFleet(ReportDocument &document) const;

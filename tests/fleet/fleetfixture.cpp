@@ -1,5 +1,7 @@
 #include "fleetfixture.h"
 
+#include "systemranges/lmlimitsettings.h"
+#include "systemranges/loadmatrixlimits.h"
 #include "testfixtures.h"
 
 #include <QJsonArray>
@@ -59,6 +61,20 @@ QList<Recording> machines(const QList<double> &hours)
         list.append(r);
     }
     return list;
+}
+
+void rateManually(LoadMatrixLimits *limits, size_t index)
+{
+    LmLimitSettings *s = limits->settings(index);
+    s->setMotorLimitId(LmLimitSettings::kManualId);
+    s->setCustomMotorTorque1(100.0);
+    s->setCustomMotorCurrent(20.0);
+    s->setCustomMotorSpeed1(4000.0);
+    s->setDriveLimitId(LmLimitSettings::kManualId);
+    s->setCustomDriveCurrent(50.0);
+    s->setMotorLimitEnable(true);
+    s->setDriveLimitEnable(true);
+    limits->updateLimits(index);
 }
 
 } // namespace FleetFixture

@@ -4,6 +4,7 @@
 #include "fleet/fleetchartui.h"
 #include "fleet/fleetoverview.h"
 #include "fleet/fleetoverviewui.h"
+#include "fleet/fleettexts.h"
 #include "fleet/fleetwindowui.h"
 #include "fleetfixture.h"
 #include "project/kelvane.h"
@@ -11,6 +12,8 @@
 #include "scriptedprompt.h"
 #include "systemranges/lmlimitsettings.h"
 #include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixsizing.h"
+#include "systemranges/sizingtexts.h"
 #include "../app/shellwindow.h"
 
 #include <QAction>
@@ -74,6 +77,7 @@ private slots:
     void initTestCase();
     void figuresOfTheSlots();
     void outsideSharesFollowTheRanges();
+    void sizingVerdicts();
     void outlierFactorSetting_data();
     void outlierFactorSetting();
     void tableAndChart();
@@ -149,6 +153,28 @@ void TestFleetOverview::outsideSharesFollowTheRanges()
     QVERIFY(std::isnan(fleet.slotList().at(1).values[FleetFigures::OutsideGearBox]));
 }
 
+void TestFleetOverview::sizingVerdicts()
+{
+    Kelvane k;
+    k.initialize();
+    k.fromJson(fiveMachines());
+    QSignalSpy changed(k.fleetOverview(), &FleetOverview::changed);
+    FleetFixture::rateManually(k.loadMatrixLimits(), 1);
+    QVERIFY(changed.count() >= 1);
+    // Every slot shows the verdict of its axis, none where the check forms none.
+    const FleetFigures fleet = k.fleetOverview()->figures();
+    bool any = false;
+    for (int row = 0; row < 5; ++row) {
+        const SlotSizing::Verdict verdict = k.loadMatrixLimits()->sizing()->result(size_t(row)).verdict();
+        any = any || verdict != SlotSizing::Verdict::None;
+        QCOMPARE(fleet.slotList().at(row).verdict,
+                 verdict == SlotSizing::Verdict::None ? QString() : SizingTexts::verdictText(verdict));
+    }
+    QVERIFY(any);
+    QVERIFY(FleetTexts::fleetColumns(fleet).contains(FleetTexts::Column{FleetTexts::Column::Verdict}));
+    QCOMPARE(FleetTexts::header({FleetTexts::Column::Verdict}), QString("Auslegung"));
+}
+
 void TestFleetOverview::outlierFactorSetting_data()
 {
     QTest::addColumn<QVariant>("stored");
@@ -199,7 +225,6 @@ void TestFleetOverview::tableAndChart()
     QVERIFY(runTime > 0);
     // The drive of these slots is in no catalog: its range is off, no column for it.
     QCOMPARE(columnOf(table, "Außerhalb Antriebsregler [%]"), -1);
-    QCOMPARE(columnOf(table, "Auslegung"), -1);
     QCOMPARE(columnTexts(table, runTime), QStringList({"100.0", "110.0", "90.0", "▲\u00A0200.0", "▼\u00A040.0"}));
     // Flagged cells stand out and say why.
     const QModelIndex above = table->model()->index(3, runTime);
@@ -244,9 +269,11 @@ void TestFleetOverview::copyAndSave()
     const QString copied = QGuiApplication::clipboard()->text();
     const QStringList lines = copied.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 6);
-    QVERIFY2(lines.at(0).startsWith("Nr.,Last-Matrix,Datum,Antriebsregler,Motor,Laufzeit [h],"), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(0).startsWith("Nr.,Last-Matrix,Datum,Antriebsregler,Motor,Auslegung,Laufzeit [h],"),
+             qPrintable(lines.at(0)));
     // In the order shown, plain numbers.
-    QVERIFY2(lines.at(1).startsWith("4,Machine 4,2024-02-13 08:30:00,TDC 2400,TSM 40-3.2,200.000,"), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(1).startsWith("4,Machine 4,2024-02-13 08:30:00,TDC 2400,TSM 40-3.2,") && lines.at(1).contains(",200.000,"),
+             qPrintable(lines.at(1)));
     QVERIFY(lines.at(5).startsWith("5,"));
 
     ScriptedPrompt prompt;

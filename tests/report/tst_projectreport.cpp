@@ -8,7 +8,9 @@
 #include "report/reportexportui.h"
 #include "scriptedprompt.h"
 #include "systemranges/loadmatrixlimits.h"
+#include "systemranges/loadmatrixsizing.h"
 #include "systemranges/rangefigures.h"
+#include "systemranges/sizingtexts.h"
 
 #include <QDir>
 #include <QSettings>
@@ -30,6 +32,8 @@ void fillFleet(Kelvane &k)
     k.initialize();
     k.fromJson(FleetFixture::project(FleetFixture::machines({100, 110, 90, 200, 40})));
     k.loadMatrixLimits()->heatMap(0)->setChecked(1, 1, true);
+    // Slot 1 rated by hand: its sizing check forms every utilisation it can.
+    FleetFixture::rateManually(k.loadMatrixLimits(), 0);
     LoadMatrixComparison *comparison = k.loadMatrixComparison();
     comparison->heatMap(0, 1)->setChecked(0, 0, true);
     comparison->setDescription(0, 1, "Machine 1 runs longer");
@@ -105,6 +109,27 @@ void TestProjectReport::reportContents()
                  && slot1.contains("25:00:00"),
              qPrintable(slot1));
     QVERIFY(text.section("Last-Matrix 2: Machine 2", 1).contains("Keine markierten Elemente."));
+
+    // The sizing check of every slot: each utilisation with its verdict or why it is
+    // missing, and the axis's verdict (the cells wrap, so compared on one line).
+    for (size_t i = 0; i < 5; ++i) {
+        const QString heading = QStringLiteral("Last-Matrix %1: Machine %1").arg(i + 1);
+        const QString part =
+            text.section(heading, 1).section("Last-Matrix " + QString::number(i + 2) + ":", 0, 0).simplified();
+        const SlotSizing &sizing = k.loadMatrixLimits()->sizing()->result(i);
+        QVERIFY(part.contains("Auslegung"));
+        for (const SlotSizing::Figure &figure : sizing.figures()) {
+            QVERIFY(part.contains(SizingTexts::label(figure.kind)));
+            const QString verdict = figure.isFormed() ? SizingTexts::verdictText(figure.verdict)
+                                                      : SizingTexts::reasonText(figure.missing);
+            QVERIFY2(part.contains(plain(verdict).simplified()), qPrintable(QString("%1: %2").arg(heading, verdict)));
+            if (figure.isFormed())
+                QVERIFY(part.contains(plain(SizingTexts::valueText(figure))));
+        }
+    }
+    const SlotSizing &rated = k.loadMatrixLimits()->sizing()->result(0);
+    QVERIFY(rated.verdict() != SlotSizing::Verdict::None);
+    QVERIFY(slot1.simplified().contains("Achse " + SizingTexts::verdictText(rated.verdict())));
 
     // The pairs with marks or a description, and no other.
     QVERIFY(text.contains(QString::fromUtf8("Machine 1 – Machine 2")));

@@ -372,11 +372,6 @@
             <translation>Motor</translation>
         </message>
         <message>
-            <source>Auslegung</source>
-            <comment>Column header</comment>
-            <translation>Sizing</translation>
-        </message>
-        <message>
             <source>Ausreißer</source>
             <comment>Column header</comment>
             <translation>Outliers</translation>

@@ -372,11 +372,6 @@
             <translation>Moteur</translation>
         </message>
         <message>
-            <source>Auslegung</source>
-            <comment>Column header</comment>
-            <translation>Dimensionnement</translation>
-        </message>
-        <message>
             <source>Ausreißer</source>
             <comment>Column header</comment>
             <translation>Valeurs aberrantes</translation>
