@@ -140,7 +140,7 @@ void TestAxisTrend::differenceOfTwoRecordings()
     const QStringList titles = {"March", "May"};
     QCOMPARE(FleetTexts::trendText(step, FleetTexts::TrendDays, titles), QString("60"));
     QCOMPARE(FleetTexts::trendText(step, FleetTexts::TrendFrom, titles), QString("March (2024-01-10)"));
-    QCOMPARE(FleetTexts::trendText(step, FleetTexts::TrendRunTime, titles), QString("5.00"));
+    QCOMPARE(FleetTexts::trendText(step, FleetTexts::TrendRunTime, titles), QString("5.0"));
     QCOMPARE(FleetTexts::trendText(step, FleetTexts::TrendStandstill, titles), QString("20.0"));
     QVERIFY(FleetTexts::trendNote(step).isEmpty());
 }

@@ -195,7 +195,7 @@ void TestFleetFigures::csvAndCells()
     QVERIFY2(lines.at(4).endsWith(QString::fromUtf8("Effektivmoment\u00A0▲")), qPrintable(lines.at(4)));
     const FleetTexts::Column rms{FleetTexts::Column::Value, FleetFigures::RmsTorque};
     QCOMPARE(FleetTexts::cellText(fleet, 3, rms), QString::fromUtf8("▲\u00A010.3"));
-    QCOMPARE(FleetTexts::cellText(fleet, 0, rms), QString("4.00"));
+    QCOMPARE(FleetTexts::cellText(fleet, 0, rms), QString("4.0"));
     QCOMPARE(FleetTexts::sortValue(fleet, 3, rms), 10.3);
     QVERIFY(FleetTexts::outlierToolTip(fleet, 3, FleetFigures::RmsTorque).contains("1.5"));
     QVERIFY(FleetTexts::outlierToolTip(fleet, 0, FleetFigures::RmsTorque).isEmpty());
