@@ -1,5 +1,6 @@
 #include "projectreportui.h"
 
+#include "common/elidedtext.h"
 #include "common/numberformat.h"
 #include "common/unitformat.h"
 #include "common/utilities.h"
@@ -52,6 +53,10 @@ const QSize kViewerPictureSize(1200, 800);
 constexpr int kStepsPerTable = 4;
 constexpr int kSlotsPerFleetTable = 5;
 const QColor kOutlierBackground(255, 222, 214);
+// The most characters of a text from a file a table cell shows: some lines, never a page;
+// fewer in the narrow columns of the fleet and trend tables.
+constexpr int kCellTextLength = 1000;
+constexpr int kNarrowCellTextLength = 80;
 
 using ItemFactory = std::function<std::unique_ptr<HeatMapObjectUI>()>;
 
@@ -198,12 +203,13 @@ void ProjectReportUI::addSlot(ReportDocument &document, size_t index) const
     for (int row = 0; row < VantorInformation::RowCount; ++row) {
         if (row == VantorInformation::Separator)
             continue;
-        const QString value = VantorInformation::rowValue(*lm, VantorInformation::Row(row));
+        // A text of the file as long as a page holds in a cell.
+        const QString value = elideToLength(VantorInformation::rowValue(*lm, VantorInformation::Row(row)), kCellTextLength);
         if (!value.isEmpty())
             origin.append({VantorInformation::rowLabel(VantorInformation::Row(row)), value});
     }
     if (!lm->fileName().isEmpty())
-        origin.append({tr("Datei", "Label"), lm->fileName()});
+        origin.append({tr("Datei", "Label"), elideToLength(lm->fileName(), kCellTextLength)});
     if (lm->mirrored())
         origin.append({tr("Gespiegelt", "Label"), tr("Ja, um den Mittelpunkt", "Label")});
     document.addHeading(tr("Herkunft", "Label"), 2);
@@ -393,7 +399,7 @@ void ProjectReportUI::addFleet(ReportDocument &document) const
             name.bold = true;
             row.append(name);
             for (int r = from; r < to; ++r) {
-                ReportDocument::Cell cell(FleetTexts::cellText(fleet, r, column));
+                ReportDocument::Cell cell(elideToLength(FleetTexts::cellText(fleet, r, column), kNarrowCellTextLength));
                 if (column.kind == FleetTexts::Column::Value
                     && fleet.deviation(r, column.figure) != FleetFigures::Deviation::None)
                     cell.background = kOutlierBackground;
@@ -435,7 +441,7 @@ void ProjectReportUI::addFleet(ReportDocument &document) const
             name.bold = true;
             row.append(name);
             for (const AxisTrend::Step &step : part)
-                row.append(FleetTexts::trendText(step, column, titles));
+                row.append(elideToLength(FleetTexts::trendText(step, column, titles), kCellTextLength));
             trend.rows.append(row);
         }
         document.addTable(trend);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -162,14 +163,38 @@ double ReportDocument::blockHeight(const Block &block, QPaintDevice *device) con
     case Kind::Heading:
         return textHeight(font(headingPoints(block.level), true), device, contentWidth() - 10, block.text)
                + (block.level <= 1 ? 8.0 : 4.0);
-    case Kind::Paragraph:
-        return textHeight(font(block.small ? kSmallPoints : kBodyPoints), device, contentWidth(), block.text);
+    case Kind::Paragraph: {
+        const QFont f = font(block.small ? kSmallPoints : kBodyPoints);
+        return wrapLines(f, device, contentWidth(), block.text).size() * QFontMetricsF(f, device).lineSpacing();
+    }
     case Kind::Drawing:
         return block.size.height();
     case Kind::Table:
         break;
     }
     return 0.0;
+}
+
+QStringList ReportDocument::wrapLines(const QFont &font, QPaintDevice *device, double width, const QString &text)
+{
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines.append(QString());
+            continue;
+        }
+        QTextLayout layout(paragraph, font, device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.append(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+    }
+    return lines;
 }
 
 int ReportDocument::paginate(QPaintDevice *device)
@@ -211,6 +236,30 @@ int ReportDocument::paginate(QPaintDevice *device)
             } while (row < rows);
             continue;
         }
+        if (block.kind == Kind::Paragraph) {
+            // Line by line: a long text goes on over the next pages.
+            const QFont f = font(block.small ? kSmallPoints : kBodyPoints);
+            const double lineHeight = QFontMetricsF(f, device).lineSpacing();
+            m_blocks[b].lines = wrapLines(f, device, contentWidth(), block.text);
+            const int lines = int(m_blocks.at(b).lines.size());
+            int line = 0;
+            do {
+                if (y + lineHeight > kContentBottom && !pageEmpty())
+                    newPage();
+                Placement p;
+                p.block = b;
+                p.top = y;
+                p.firstRow = line;
+                do
+                    ++line;
+                while (line < lines && y + (line - p.firstRow + 1) * lineHeight <= kContentBottom);
+                p.endRow = line;
+                p.height = (p.endRow - p.firstRow) * lineHeight;
+                m_pages.last().append(p);
+                y += p.height + kBlockGap;
+            } while (line < lines);
+            continue;
+        }
         const double h = blockHeight(block, device);
         if (block.kind == Kind::Heading) {
             if (block.newPage && !pageEmpty())
@@ -223,6 +272,9 @@ int ReportDocument::paginate(QPaintDevice *device)
                 if (following.kind == Kind::Table) {
                     const TableMetrics m = tableMetrics(following.table, device);
                     next = m.headerHeight + (m.rowHeights.isEmpty() ? 0.0 : m.rowHeights.first());
+                } else if (following.kind == Kind::Paragraph) {
+                    const QFont f = font(following.small ? kSmallPoints : kBodyPoints);
+                    next = std::min(blockHeight(following, device), 3.0 * QFontMetricsF(f, device).lineSpacing());
                 } else {
                     next = blockHeight(following, device);
                 }
@@ -311,12 +363,18 @@ void ReportDocument::paintBlock(QPainter &painter, const Placement &placement) c
                          Qt::AlignLeft | Qt::AlignTop | kWrap, block.text);
         break;
     }
-    case Kind::Paragraph:
-        painter.setFont(font(block.small ? kSmallPoints : kBodyPoints));
+    case Kind::Paragraph: {
+        const QFont f = font(block.small ? kSmallPoints : kBodyPoints);
+        const double lineHeight = QFontMetricsF(f, painter.device()).lineSpacing();
+        painter.setFont(f);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(kSideMargin, placement.top, contentWidth(), placement.height + 2),
-                         Qt::AlignLeft | Qt::AlignTop | kWrap, block.text);
+        for (int line = placement.firstRow; line < placement.endRow && line < block.lines.size(); ++line) {
+            const QRectF rect(kSideMargin, placement.top + (line - placement.firstRow) * lineHeight, contentWidth(),
+                              lineHeight);
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, block.lines.at(line));
+        }
         break;
+    }
     case Kind::Table:
         paintTable(painter, block, placement);
         break;

@@ -92,9 +92,11 @@ private:
         Table table;
         QSizeF size;
         Drawing drawing;
+        QStringList lines;  // a paragraph's lines, as laid out for the page
     };
 
-    // One block, or part of a table (rows from..to), at a height on a page.
+    // One block, or part of a table or a paragraph (rows or lines from..to), at a height on
+    // a page.
     struct Placement
     {
         int block = 0;
@@ -112,6 +114,7 @@ private:
     };
 
     double blockHeight(const Block &block, QPaintDevice *device) const;
+    static QStringList wrapLines(const QFont &font, QPaintDevice *device, double width, const QString &text);
     TableMetrics tableMetrics(const Table &table, QPaintDevice *device) const;
     void paintBlock(QPainter &painter, const Placement &placement) const;
     void paintTable(QPainter &painter, const Block &block, const Placement &placement) const;

@@ -13,6 +13,7 @@
 #include "systemranges/sizingtexts.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +55,7 @@ private slots:
     void initTestCase();
     void reportContents();
     void reportInTheUiLanguage();
+    void longTexts();
     void failedWritesLeaveNothing_data();
     void failedWritesLeaveNothing();
     void exportCommand();
@@ -168,6 +170,40 @@ void TestProjectReport::reportInTheUiLanguage()
     QVERIFY(!text.contains("Seite"));
     QVERIFY(!text.contains("Markierte Elemente"));
     k.changeLanguage("de_DE");
+}
+
+// Texts longer than a page go on over the next pages; a text of a file in a table cell is
+// cut, so that no row is taller than a page.
+void TestProjectReport::longTexts()
+{
+    QStringList words;
+    for (int k = 0; k < 1100; ++k)
+        words << QStringLiteral("word%1").arg(k);
+    QJsonObject project = FleetFixture::project(FleetFixture::machines({100, 110}));
+    project["m_pTitleDescription"] = QJsonObject{{"m_pTitle", "Long"}, {"m_pDescription", words.join(' ')}};
+    QJsonArray matrices = project["m_pLmJson"].toArray();
+    QJsonObject first = matrices.at(0).toObject();
+    // A complete export record, whose comment a drive would never write so long.
+    first["vantor-username"] = "M. Lindqvist";
+    first["vantor-email"] = "service@example.invalid";
+    first["vantor-company"] = "Nordlicht";
+    first["vantor-comment"] = QString(1000000, QLatin1Char('x'));
+    matrices.replace(0, first);
+    project["m_pLmJson"] = matrices;
+    Kelvane k;
+    k.initialize();
+    k.fromJson(project);
+    const QString path = m_dir.filePath("long.pdf");
+    ReportDocument document = ProjectReportUI(k).document();
+    QVERIFY(document.writePdf(path, nullptr));
+    const QString text = PdfSupport::text(path);
+    // The whole description, over more than one page: the last word stands on page 2 or later.
+    QVERIFY(text.contains("word0 "));
+    QVERIFY(text.contains("word1099"));
+    QVERIFY(text.section("word1099", 0, 0).contains("Seite 1 von"));
+    // The comment is cut in its cell, not spread over hundreds of pages.
+    QVERIFY(text.contains("xxxxxxxxxx"));
+    QVERIFY2(document.pageCount() < 20, qPrintable(QString::number(document.pageCount())));
 }
 
 void TestProjectReport::failedWritesLeaveNothing_data()
