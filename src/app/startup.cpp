@@ -11,6 +11,7 @@
 #include "project/sizingsummary.h"
 #include "report/projectreportui.h"
 #include "report/reportexportui.h"
+#include "systemranges/catalogsession.h"
 #include "webupdate/filecomposer.h"
 #include "webupdate/webupdater.h"
 #include "webupdate/webupdaterdialog.h"
@@ -159,6 +160,7 @@ int runSizingMode(const QStringList &paths)
     // Standard error names the files that cannot be read; which catalog rows a lookup did
     // not find is no news for a script.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const CatalogSession catalogs;  // opened once for every file
     return printRows("--sizing", SizingSummary::header(), &SizingSummary::rowsOfFile, paths);
 }
 

@@ -7,6 +7,7 @@
 #include "systemranges/gearratioui.h"
 #include "webupdate/internetproxydialog.h"
 #include "systemranges/lmlimitsettingsui.h"
+#include "systemranges/sizingmarginsui.h"
 #include "widgets/numericlineedit.h"
 
 #include <QAbstractButton>
@@ -120,4 +121,14 @@ bool WidgetPrompt::editRangeSettings(RangeSettingsRequest &request)
         return false;
     LmLimitSettingsUI dialog(request.settings, dialogParent());
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool WidgetPrompt::editSizingMargins(SizingMarginsRequest &request)
+{
+    SizingMarginsUI dialog(request.tight, request.oversized, dialogParent());
+    if (dialog.exec() != QDialog::Accepted || !dialog.isAcceptable())
+        return false;
+    request.tight = dialog.tight();
+    request.oversized = dialog.oversized();
+    return true;
 }

@@ -15,4 +15,5 @@ public:
     bool editProxySettings() override;
     bool confirmGearRatio(GearRatioRequest &request) override;
     bool editRangeSettings(RangeSettingsRequest &request) override;
+    bool editSizingMargins(SizingMarginsRequest &request) override;
 };

@@ -64,6 +64,12 @@ bool UserPrompt::editProxySettings()
     return false;
 }
 
+bool UserPrompt::editSizingMargins(SizingMarginsRequest &request)
+{
+    qWarning() << "Sizing margins dialog declined:" << request.tight << request.oversized;
+    return false;
+}
+
 UserPrompt &UserPrompt::instance()
 {
     if (s_installed)

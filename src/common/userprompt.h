@@ -83,6 +83,14 @@ public:
         size_t loadMatrixIndex = 0;
     };
 
+    // The project's margins of the sizing check, as fractions: in the current ones, out the
+    // accepted ones.
+    struct SizingMarginsRequest
+    {
+        double tight = 0.8;
+        double oversized = 0.3;
+    };
+
     virtual ~UserPrompt();
 
     // Shows a modal message box; returns the button that closed it (Cancel or NoButton
@@ -103,6 +111,9 @@ public:
     virtual bool confirmGearRatio(GearRatioRequest &request) = 0;
     // The "Bereich einstellen" dialog of a slot's system ranges. True when accepted.
     virtual bool editRangeSettings(RangeSettingsRequest &request) = 0;
+    // The "Grenzen der Auslegung" dialog of the sizing check. True when accepted. Declines
+    // (and logs) unless a prompt implements it.
+    virtual bool editSizingMargins(SizingMarginsRequest &request);
 
     // The prompt in force. Without an installed one, a prompt that declines everything.
     static UserPrompt &instance();

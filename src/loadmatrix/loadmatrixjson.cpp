@@ -46,6 +46,7 @@ LoadMatrixJson::LoadMatrixJson(const QJsonObject &json)
 void LoadMatrixJson::setJson(const QJsonObject &json)
 {
     m_json = json;
+    m_valid = -1;
     m_mirrored = false;
     m_askGearRatio = true;
     m_userDefinedGearRatio = -1.0;
@@ -88,6 +89,13 @@ bool LoadMatrixJson::hasRequiredKeys() const
 }
 
 bool LoadMatrixJson::isValid() const
+{
+    if (m_valid < 0)
+        m_valid = checkValid() ? 1 : 0;
+    return m_valid == 1;
+}
+
+bool LoadMatrixJson::checkValid() const
 {
     if (!hasRequiredKeys())
         return false;

@@ -33,6 +33,7 @@ public:
     void setUserDefinedGearRatio(double ratio) { m_userDefinedGearRatio = ratio > 0 ? ratio : -1.0; }
 
     bool hasRequiredKeys() const;
+    // Worked out once per document (every cell is checked) and kept until the next setJson.
     bool isValid() const;
 
     // "t-bucket-count" / "n-bucket-count" as stored (0 when absent or negative).
@@ -100,6 +101,7 @@ signals:
     void mirroredChanged();
 
 private:
+    bool checkValid() const;
     void rebuildCells();
     double storedCellSeconds(int torqueIndex, int speedIndex) const;
     static double numberAt(const std::vector<double> &values, int index);
@@ -111,6 +113,7 @@ private:
     QJsonObject m_json;
     bool m_mirrored = false;
     bool m_askGearRatio = true;
+    mutable int m_valid = -1;  // isValid(): -1 not yet known, else 0 or 1
     double m_userDefinedGearRatio = -1.0;
 
     // Cell times in seconds as stored (not mirrored), one vector per present row, each

@@ -15,7 +15,8 @@ class SizingSummary
 public:
     static QString header();
     // One line per load matrix of the file, like the figures summary. False, with the
-    // reason in `error`, for a file that cannot be read or is neither.
+    // reason in `error`, for a file that cannot be read or is neither. A run over many files
+    // keeps the catalogs open with a CatalogSession.
     static bool rowsOfFile(const QString &path, QString &rows, QString &error);
     static QString row(const QString &file, const QString &slot, const QString &title, const SlotSizing &sizing);
 };

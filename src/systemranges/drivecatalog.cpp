@@ -1,6 +1,7 @@
 #include "drivecatalog.h"
 
 #include "catalogdatabase.h"
+#include "catalogsession.h"
 #include "loadmatrix/loadmatrixjson.h"
 
 void DriveCatalog::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix)
@@ -14,6 +15,10 @@ void DriveCatalog::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatri
     QString identifier;
     if (!splitDriveType(loadMatrix->driveControllerType(), prefix, identifier))
         return;
+    if (CatalogSession *session = CatalogSession::current()) {
+        m_record = session->drive(prefix, identifier);
+        return;
+    }
     const CatalogConnection catalog(CatalogConnection::Drives);
     m_record = lookUpDrive(catalog.database(), prefix, identifier);
 }

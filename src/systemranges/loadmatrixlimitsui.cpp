@@ -9,7 +9,11 @@
 #include "heatmap/heatmapview.h"
 #include "lmlimitsettings.h"
 #include "loadmatrixlimits.h"
+#include "loadmatrixsizing.h"
 #include "rangefiguresui.h"
+#include "sizingcandidatesui.h"
+#include "sizingpanelui.h"
+#include "sizingtexts.h"
 #include "widgets/exportmenuui.h"
 #include "widgets/graphicsviewpicture.h"
 #include "projectview/loadmatrixsettings.h"
@@ -65,6 +69,10 @@ LoadMatrixLimitsUI::LoadMatrixLimitsUI(LoadMatrixLimits *model, QWidget *parent)
     connect(model, &LoadMatrixLimits::updateLMSelector, this, &LoadMatrixLimitsUI::updateLmSelector);
     connect(model, &LoadMatrixLimits::updateUI, this, &LoadMatrixLimitsUI::updateUIText);
     connect(model, &LoadMatrixLimits::limitEnableChanged, this, &LoadMatrixLimitsUI::limitEnableChanged);
+    connect(model->sizing(), &LoadMatrixSizing::sizingChanged, this, [this](size_t index) {
+        if (m_model && index == m_model->selectorIndex())
+            updateSizingSummary();
+    });
     if (LoadMatrixSettings *settings = model->loadMatrixSettings()) {
         connect(settings, &LoadMatrixSettings::titleDescriptionChanged, this,
                 &LoadMatrixLimitsUI::updateLMSelectorText);
@@ -119,6 +127,11 @@ QWidget *LoadMatrixLimitsUI::buildLeft()
     checks->addSpacing(12);
     checks->addWidget(m_settingsButton);
     checks->addStretch(1);
+    m_sizingSummary = new QLabel;
+    m_sizingSummary->setTextFormat(Qt::RichText);
+    m_sizingSummary->setCursor(Qt::PointingHandCursor);
+    m_sizingSummary->installEventFilter(this);
+    checks->addWidget(m_sizingSummary);
     box->addLayout(checks);
     m_viewStack = new QStackedWidget;
     for (size_t k = 0; k < m_pages.size(); ++k) {
@@ -173,6 +186,10 @@ QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
     auto *topBox = new QVBoxLayout(top);
     topBox->setContentsMargins(0, 0, 0, 0);
     page.figures = new RangeFiguresUI;
+    page.sizing = new SizingPanelUI(m_model->sizing(), index);
+    page.figures->addPanel(page.sizing);
+    connect(page.sizing, &SizingPanelUI::candidatesRequested, this, &LoadMatrixLimitsUI::showCandidates);
+    connect(page.sizing, &SizingPanelUI::marginsRequested, this, &LoadMatrixLimitsUI::openSizingMargins);
     topBox->addWidget(page.figures);
     connect(page.figures, &RangeFiguresUI::contentHeightChanged, this, &LoadMatrixLimitsUI::fitPageSplitters);
     page.tableLabel = new QLabel;
@@ -235,6 +252,11 @@ void LoadMatrixLimitsUI::showEvent(QShowEvent *event)
 
 bool LoadMatrixLimitsUI::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_sizingSummary && event->type() == QEvent::MouseButtonRelease && m_model) {
+        const size_t index = m_model->selectorIndex();
+        if (index < m_pages.size())
+            m_pages[index].figures->ensureWidgetVisible(m_pages[index].sizing, 0, 0);
+    }
     if (watched == m_pageStack && event->type() == QEvent::Resize)
         fitPageSplitters();
     return QWidget::eventFilter(watched, event);
@@ -293,6 +315,11 @@ SingleValueSelectionView *LoadMatrixLimitsUI::table(size_t index) const
 RangeFiguresUI *LoadMatrixLimitsUI::figures(size_t index) const
 {
     return index < m_pages.size() ? m_pages[index].figures : nullptr;
+}
+
+SizingPanelUI *LoadMatrixLimitsUI::sizingPanel(size_t index) const
+{
+    return index < m_pages.size() ? m_pages[index].sizing : nullptr;
 }
 
 std::unique_ptr<PictureSource> LoadMatrixLimitsUI::picture() const
@@ -402,6 +429,8 @@ void LoadMatrixLimitsUI::updateLMSelectorText(size_t loadMatrixIndex)
     if (!m_model || !m_model->loadMatrixSettings() || int(loadMatrixIndex) >= m_selector->count())
         return;
     m_selector->setItemText(int(loadMatrixIndex), m_model->loadMatrixSettings()->title(loadMatrixIndex));
+    if (m_candidates && m_candidates->isVisible() && m_candidates->slot() == loadMatrixIndex)
+        showCandidates(loadMatrixIndex);
 }
 
 void LoadMatrixLimitsUI::selectorIndexChanged(int index)
@@ -430,6 +459,9 @@ void LoadMatrixLimitsUI::changeView(size_t index)
     m_viewStack->setCurrentIndex(int(index));
     m_pageStack->setCurrentIndex(int(index));
     updateLimitCheckBoxes();
+    updateSizingSummary();
+    if (m_candidates && m_candidates->isVisible())
+        showCandidates(index);
 }
 
 // --- Ranges ------------------------------------------------------------------------------
@@ -463,6 +495,43 @@ void LoadMatrixLimitsUI::openLimitSettings()
     request.loadMatrixIndex = m_model->selectorIndex();
     if (request.settings && UserPrompt::instance().editRangeSettings(request))
         m_model->updateLimits(request.loadMatrixIndex);
+}
+
+// --- Sizing ------------------------------------------------------------------------------
+
+void LoadMatrixLimitsUI::showCandidates(size_t index)
+{
+    if (!m_model || index >= m_pages.size())
+        return;
+    if (!m_candidates)
+        m_candidates = new SizingCandidatesUI(m_model->sizing(), this);
+    const LoadMatrixSettings *settings = m_model->loadMatrixSettings();
+    m_candidates->showSlot(index, settings ? settings->title(index) : QString());
+    m_candidates->show();
+    m_candidates->raise();
+}
+
+void LoadMatrixLimitsUI::updateSizingSummary()
+{
+    if (!m_model)
+        return;
+    const LoadMatrixSizing *sizing = m_model->sizing();
+    const SlotSizing &result = sizing->result(m_model->selectorIndex());
+    m_sizingSummary->setText(SizingPanelUI::summaryText(result.verdict()));
+    m_sizingSummary->setToolTip(SizingTexts::axisToolTip(result, sizing->margins()));
+    m_sizingSummary->setVisible(result.hasLoadMatrix());
+}
+
+void LoadMatrixLimitsUI::openSizingMargins()
+{
+    if (!m_model)
+        return;
+    LoadMatrixSizing *sizing = m_model->sizing();
+    UserPrompt::SizingMarginsRequest request;
+    request.tight = sizing->margins().tight();
+    request.oversized = sizing->margins().oversized();
+    if (UserPrompt::instance().editSizingMargins(request))
+        sizing->setMargins(request.tight, request.oversized);
 }
 
 // --- Tables and descriptions -------------------------------------------------------------
@@ -504,8 +573,12 @@ void LoadMatrixLimitsUI::updateUIText()
         page.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
         page.table->retranslate();
         page.figures->refresh();
+        page.sizing->refresh();
         page.view->scene()->update();
     }
+    if (m_candidates && m_candidates->isVisible())
+        m_candidates->refresh();
+    updateSizingSummary();
     fitTables();
 }
 

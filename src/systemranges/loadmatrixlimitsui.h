@@ -21,6 +21,8 @@ class QStackedWidget;
 class QTableView;
 class RangeFiguresUI;
 class SingleValueSelectionView;
+class SizingCandidatesUI;
+class SizingPanelUI;
 
 // The "Systembereiche" tab: the heat map of the selected slot with its ranges, the range
 // switches and the range settings button on the left; the slot selector, the mark buttons,
@@ -47,6 +49,13 @@ public:
     HeatMapLimitUI *heatMapItem(size_t index) const;
     SingleValueSelectionView *table(size_t index) const;
     RangeFiguresUI *figures(size_t index) const;
+    // The sizing panel below the figures, and the window of what would fit (none before it
+    // was first asked for).
+    SizingPanelUI *sizingPanel(size_t index) const;
+    SizingCandidatesUI *candidatesWindow() const { return m_candidates; }
+    // The axis verdict of the slot shown, beside the range switches; a click on it brings
+    // the sizing panel into view.
+    QLabel *sizingSummary() const { return m_sizingSummary; }
     // What the export entries act on: the heat map of the selected slot (none before its
     // first load matrix), its table of marked cells, the file name proposed (its title).
     std::unique_ptr<PictureSource> picture() const;
@@ -71,6 +80,10 @@ public slots:
     void updateLMSelectorText(size_t loadMatrixIndex);
     void updateLimitCheckBoxes();
     void limitEnableChanged(size_t changed);
+    // Shows what would fit slot `index` in the candidates window.
+    void showCandidates(size_t index);
+    void openSizingMargins();
+    void updateSizingSummary();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,6 +99,7 @@ private:
         QMetaObject::Connection destroyedConnection;
         QSplitter *splitter = nullptr;
         RangeFiguresUI *figures = nullptr;
+        SizingPanelUI *sizing = nullptr;
         QLabel *tableLabel = nullptr;
         SingleValueSelectionView *table = nullptr;
         QLabel *descriptionLabel = nullptr;
@@ -119,6 +133,8 @@ private:
     QPushButton *m_resetButton = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     QWidget *m_right = nullptr;
+    SizingCandidatesUI *m_candidates = nullptr;
+    QLabel *m_sizingSummary = nullptr;
     int m_tableWidth = 0;
     bool m_sizesApplied = false;
     bool m_pageSplittersMoved = false;

@@ -1,6 +1,7 @@
 #include "motorcatalog.h"
 
 #include "catalogdatabase.h"
+#include "catalogsession.h"
 #include "loadmatrix/loadmatrixjson.h"
 
 #include <cmath>
@@ -22,6 +23,10 @@ void MotorCatalog::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatri
     // The rated speed needs the gear ratio, which may ask the user: that happens before the
     // catalog is opened, so no connection is held while a dialog is open.
     const double speed = ratedMotorSpeed();
+    if (CatalogSession *session = CatalogSession::current()) {
+        m_record = session->motor(loadMatrix->motorType(), speed);
+        return;
+    }
     const CatalogConnection catalog(CatalogConnection::Motors);
     m_record = lookUpMotor(catalog.database(), loadMatrix->motorType(), speed);
 }

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -100,16 +101,40 @@ void RangeFiguresUI::fitHeight()
     setVisible(shown);
     const int full = shown ? contentHeight() : 0;
     const int rows = qMax(1, m_panel->rowCount() + 1);  // with the title
-    // A few rows at least; everything while the table below keeps its room.
-    const int least = qMin(full, full * kMinimumRows / rows);
+    // A few rows of the figures at least (the panels below them scroll into view);
+    // everything while the table below keeps its room.
+    const int width = viewport()->width() > 0 ? viewport()->width() : m_panel->sizeHint().width();
+    const int figures = m_panel->hasHeightForWidth() ? m_panel->heightForWidth(width) : m_panel->sizeHint().height();
+    const int least = qMin(full, qMax(figures, 0) * kMinimumRows / rows);
     const int room = parentWidget() ? parentWidget()->height() - m_roomBelow : full;
+    // Where not every panel fits, the column ends below the last one that fits whole (the
+    // others scroll into view) rather than through the middle of a panel.
+    const int whole = full <= room ? full : wholePanelsHeight(room);
     setMinimumHeight(least);
-    setMaximumHeight(qMin(full, qMax(least, room)));
+    setMaximumHeight(qMin(full, qMax(least, whole > 0 ? whole : room)));
     updateGeometry();
     if (full != m_lastContentHeight) {
         m_lastContentHeight = full;
         emit contentHeightChanged();
     }
+}
+
+int RangeFiguresUI::wholePanelsHeight(int room) const
+{
+    const int width = viewport()->width() > 0 ? viewport()->width() : m_column->sizeHint().width();
+    const int spacing = std::max(m_columnLayout->spacing(), 0);
+    int height = 0;
+    for (int i = 0; i < m_columnLayout->count(); ++i) {
+        const QWidget *part = m_columnLayout->itemAt(i)->widget();
+        if (!part || part->isHidden())
+            continue;
+        const int partHeight = part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+        const int next = height + (height > 0 ? spacing : 0) + partHeight;
+        if (next > room)
+            break;
+        height = next;
+    }
+    return height;
 }
 
 QSize RangeFiguresUI::sizeHint() const

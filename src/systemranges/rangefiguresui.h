@@ -10,7 +10,7 @@ class QVBoxLayout;
 // The figures panel of a slot on the system ranges tab, following its heat map: limits,
 // switched ranges, data and mirroring. Further panels of the slot stand below it in the
 // same column (addPanel) and scroll with it. The column is never taller than its content,
-// and scrolls when the tab leaves it less room.
+// and scrolls when the tab leaves it less room, ending below the last panel that fits whole.
 class RangeFiguresUI : public QScrollArea
 {
     Q_OBJECT
@@ -42,6 +42,9 @@ protected:
 
 private:
     void fitHeight();
+    // The height of the panels from the top that fit whole into `room` pixels; 0 when not
+    // even the first does.
+    int wholePanelsHeight(int room) const;
 
     QWidget *m_column = nullptr;
     QVBoxLayout *m_columnLayout = nullptr;

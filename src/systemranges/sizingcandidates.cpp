@@ -162,6 +162,7 @@ SizingCandidates::DriveList SizingCandidates::findDrives(const SlotSizing &sizin
         drive.identifier = record.identifier;
         drive.current = current;
         drive.utilisation = utilisation;
+        drive.peakUtilisation = in.peakTorque / (in.torqueConstant * current * in.gearRatio);
         drive.configured = !ownRecord.identifier.isEmpty() && record.deviceType == ownRecord.deviceType
                            && record.identifier == ownRecord.identifier;
         insertRanked(list.drives, drive, driveLess, kMaxListed);

@@ -47,6 +47,9 @@ public:
         QString identifier;
         double current = 0.0;      // at the clock frequency, A
         double utilisation = 0.0;  // I_RMS / current
+        // The peak torque against what it would deliver, M2,max / (K_M · current · i); shown
+        // beside the list, not a condition of it.
+        double peakUtilisation = 0.0;
         bool configured = false;   // the slot's own drive controller
     };
 

@@ -209,8 +209,8 @@ QString SizingTexts::configuredText()
 QString SizingTexts::motorDemandText(const SizingCandidates::MotorList &list, double gearRatio,
                                      const SizingMargins &margins)
 {
-    return tr("Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die "
-              "Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:",
+    return tr("Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren "
+              "Nenndrehzahl die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:",
               "Label")
         .arg(motorTorque(list.rmsMotorTorque), marginText(margins.tight()), speed(list.peakMotorSpeed),
              generalNumber(gearRatio, 6));

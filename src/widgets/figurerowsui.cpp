@@ -4,25 +4,31 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+QGridLayout *FigureRowsUI::framePanel(QFrame *panel, QLabel *&title)
+{
+    panel->setFrameShape(QFrame::Box);
+    panel->setLineWidth(1);
+    auto *outer = new QVBoxLayout(panel);
+    // The texts keep clear of the frame, as in the information panel above.
+    outer->setContentsMargins(6, 4, 6, 4);
+    title = new QLabel(panel);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    outer->addWidget(title);
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
+    outer->addLayout(grid);
+    return grid;
+}
+
 FigureRowsUI::FigureRowsUI(QWidget *parent)
     : QFrame(parent)
 {
-    setFrameShape(QFrame::Box);
-    setLineWidth(1);
-    auto *outer = new QVBoxLayout(this);
-    // The texts keep clear of the frame, as in the information panel above.
-    outer->setContentsMargins(6, 4, 6, 4);
-    m_title = new QLabel(this);
-    QFont bold = m_title->font();
-    bold.setBold(true);
-    m_title->setFont(bold);
-    outer->addWidget(m_title);
-    m_grid = new QGridLayout;
-    m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setVerticalSpacing(2);
-    m_grid->setColumnStretch(0, 1);
-    outer->addLayout(m_grid);
-    outer->addStretch(1);
+    m_grid = framePanel(this, m_title);
+    static_cast<QVBoxLayout *>(layout())->addStretch(1);
     hide();
 }
 

@@ -26,6 +26,11 @@ public:
     QString valueText(int row) const;
     const QList<FigureRow> &rows() const { return m_rows; }
 
+    // Gives `panel` the look of a figures panel: a box, a bold title on top (returned in
+    // `title`) and the grid of its rows below (returned), in a vertical layout with the texts
+    // clear of the frame that the caller may add to.
+    static QGridLayout *framePanel(QFrame *panel, QLabel *&title);
+
 private:
     QLabel *m_title = nullptr;
     QGridLayout *m_grid = nullptr;

@@ -8,6 +8,7 @@
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
 #include "systemranges/rangefiguresui.h"
+#include "widgets/figurerowsui.h"
 #include "widgets/limitedtextedit.h"
 #include "widgets/singlevalueselectionview.h"
 #include "testfixtures.h"
@@ -206,7 +207,7 @@ void TestWindowSize::rangeFiguresAtBothSizes_data()
 }
 
 // The figures of the system ranges tab with all three ranges on (the most rows): whole at the
-// first window size; at the smallest they may scroll, but the table of marked cells keeps its
+// first window size (the sizing panel below them scrolls); at the smallest they may scroll, but the table of marked cells keeps its
 // header and three rows and the description its lines.
 void TestWindowSize::rangeFiguresAtBothSizes()
 {
@@ -233,10 +234,13 @@ void TestWindowSize::rangeFiguresAtBothSizes()
     QTRY_VERIFY(figures->isVisible());
     QTest::qWait(100);
 
-    const int need = figures->contentHeight();
+    // The figures themselves; the sizing panel below them may scroll into view (its verdict
+    // stands beside the range switches as well).
+    const int need = figures->panel()->height();
     QVERIFY(need > 0);
     if (whole)
-        QVERIFY2(figures->height() >= need, qPrintable(QString("%1 of %2").arg(figures->height()).arg(need)));
+        QVERIFY2(figures->viewport()->height() >= need,
+                 qPrintable(QString("%1 of %2").arg(figures->viewport()->height()).arg(need)));
     QTableView *table = page->table(0)->tableView();
     const int rows = 3 * table->verticalHeader()->defaultSectionSize();
     QVERIFY2(table->viewport()->height() >= rows, qPrintable(QString::number(table->viewport()->height())));

@@ -63,6 +63,11 @@ bool RefusingPrompt::editRangeSettings(RangeSettingsRequest &request)
     refuse(QStringLiteral("range settings of slot %1").arg(request.loadMatrixIndex));
 }
 
+bool RefusingPrompt::editSizingMargins(SizingMarginsRequest &)
+{
+    refuse(QStringLiteral("sizing margins"));
+}
+
 ScriptedPrompt::ScriptedPrompt()
 {
     m_previous = UserPrompt::setInstance(this);
@@ -146,6 +151,19 @@ bool ScriptedPrompt::editRangeSettings(RangeSettingsRequest &request)
     if (rangeSettings.isEmpty())
         return false;
     return rangeSettings.dequeue()(request);
+}
+
+bool ScriptedPrompt::editSizingMargins(SizingMarginsRequest &request)
+{
+    sizingMarginsRequests.append(request);
+    if (sizingMargins.isEmpty())
+        return false;
+    const MarginsAnswer answer = sizingMargins.dequeue();
+    if (!answer.accept)
+        return false;
+    request.tight = answer.tight;
+    request.oversized = answer.oversized;
+    return true;
 }
 
 QStringList ScriptedPrompt::messageTexts() const

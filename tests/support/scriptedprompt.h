@@ -45,6 +45,14 @@ public:
     QQueue<GearRatioAnswer> gearRatios;
     // A range dialog answer: edits the settings and returns whether the dialog was accepted.
     QQueue<std::function<bool(RangeSettingsRequest &)>> rangeSettings;
+    // A sizing margins answer: accepted with these margins, or cancelled.
+    struct MarginsAnswer
+    {
+        bool accept = true;
+        double tight = 0.8;
+        double oversized = 0.3;
+    };
+    QQueue<MarginsAnswer> sizingMargins;
 
     // What was asked.
     QList<Message> messages;
@@ -56,6 +64,7 @@ public:
     int proxySettingsRequests = 0;
     QList<GearRatioRequest> gearRatioRequests;
     QList<RangeSettingsRequest> rangeSettingsRequests;
+    QList<SizingMarginsRequest> sizingMarginsRequests;
 
     Button message(const Message &message) override;
     QString openFile(const FileRequest &request) override;
@@ -66,6 +75,7 @@ public:
     bool confirmGearRatio(GearRatioRequest &request) override;
     bool editProxySettings() override;
     bool editRangeSettings(RangeSettingsRequest &request) override;
+    bool editSizingMargins(SizingMarginsRequest &request) override;
 
     // Texts of all messages shown so far.
     QStringList messageTexts() const;
@@ -88,4 +98,5 @@ public:
     bool confirmGearRatio(GearRatioRequest &request) override;
     bool editProxySettings() override;
     bool editRangeSettings(RangeSettingsRequest &request) override;
+    bool editSizingMargins(SizingMarginsRequest &request) override;
 };

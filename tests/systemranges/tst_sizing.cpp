@@ -2,9 +2,12 @@
 #include "heatmap/heatmaplimit.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "projectview/loadmatrixsettings.h"
+#include "systemranges/catalogsession.h"
+#include "systemranges/drivecatalog.h"
 #include "systemranges/lmlimitsettings.h"
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixsizing.h"
+#include "systemranges/motorcatalog.h"
 #include "systemranges/sizingcandidates.h"
 #include "systemranges/sizingcheck.h"
 #include "systemranges/sizingtexts.h"
@@ -14,6 +17,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QtTest>
 #include <cmath>
@@ -183,6 +187,7 @@ private slots:
     void candidatesWithoutCatalog();
     void candidatesWithoutDemand();
     void textsSayWhy();
+    void catalogSessionGivesTheSameRecords();
 };
 
 // --- Utilisations --------------------------------------------------------------------------
@@ -580,6 +585,48 @@ void TestSizing::textsSayWhy()
     QCOMPARE(SizingTexts::valueText(result.figure(Kind::MotorThermal)), QString("50.0\u00A0%"));
     for (int m = int(Missing::NoLoadMatrix); m <= int(Missing::NoValue); ++m)
         QVERIFY(!SizingTexts::reasonText(Missing(m)).isEmpty());
+}
+
+void TestSizing::catalogSessionGivesTheSameRecords()
+{
+    // A run over many files keeps the catalogs open and asks each drive and motor once; the
+    // records are those of single lookups.
+    std::vector<QSharedPointer<LoadMatrixJson>> matrices;
+    for (const char *motor : {"KS071L", "KL080M", "KS999Z", "KH000Z", "KS071L"}) {
+        Axis axis;
+        axis.motor = QString::fromLatin1(motor);
+        axis.drive = matrices.size() % 2 ? QStringLiteral("VD4A08") : QStringLiteral("VD4Q77");
+        matrices.push_back(QSharedPointer<LoadMatrixJson>::create(axisMatrix(axis)));
+    }
+    const auto records = [&matrices] {
+        QStringList list;
+        for (const auto &lm : matrices) {
+            DriveCatalog drive;
+            drive.setLoadMatrix(lm);
+            MotorCatalog motor;
+            motor.setLoadMatrix(lm);
+            list << QString("%1 %2 %3 / %4 %5 %6 %7")
+                        .arg(drive.record().identifier)
+                        .arg(drive.record().nominalCurrent4kHz)
+                        .arg(drive.record().nominalCurrent16kHz)
+                        .arg(motor.record().motorType)
+                        .arg(motor.record().current)
+                        .arg(motor.record().stallTorque)
+                        .arg(motor.record().nominalSpeed);
+        }
+        return list;
+    };
+    const QStringList single = records();
+    QVERIFY(single.at(1).startsWith("A08 8 4.5 / KL080M 4.9 7.8 3000"));
+    {
+        const CatalogSession session;
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 2);
+        QCOMPARE(records(), single);
+        QCOMPARE(records(), single);
+        QCOMPARE(QSqlDatabase::connectionNames().size(), 2);
+    }
+    QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+    QVERIFY(!CatalogSession::current());
 }
 
 QTEST_MAIN(TestSizing)

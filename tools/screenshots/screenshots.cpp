@@ -34,6 +34,7 @@ const struct
     {"main", shootMainWindow, 0},
     {"projectview", shootProjectView, 0},
     {"systemranges", shootSystemRanges, 0},
+    {"sizing", shootSizing, 0},
     {"viewer3d", shootViewer3D, 0},
     {"help", shootHelp, 0},
     {"comparison", shootComparison, 0},

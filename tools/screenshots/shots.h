@@ -41,6 +41,8 @@ void resizeWindow(const ShotContext &context, const QSize &size);
 bool shootMainWindow(const ShotContext &context);
 bool shootProjectView(const ShotContext &context);
 bool shootSystemRanges(const ShotContext &context);
+// The sizing panel, its candidate window and margins dialog.
+bool shootSizing(const ShotContext &context);
 bool shootViewer3D(const ShotContext &context);
 // The help viewer, the about box and the pictures of the help pages.
 bool shootHelp(const ShotContext &context);

@@ -1625,6 +1625,100 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
         </message>
     </context>
     <context>
+        <name>SizingCandidatesUI</name>
+        <message>
+            <source>Motor</source>
+            <comment>Column header</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Nenndrehzahl</source>
+            <comment>Column header</comment>
+            <translation>Nenndrehzahl</translation>
+        </message>
+        <message>
+            <source>Auslastung</source>
+            <comment>Column header</comment>
+            <translation>Auslastung</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Antriebsregler</translation>
+        </message>
+        <message>
+            <source>Nennstrom</source>
+            <comment>Column header</comment>
+            <translation>Nennstrom</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Column header</comment>
+            <translation>Spitzenmoment</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingMarginsUI</name>
+        <message>
+            <source>Grenzen der Auslegung</source>
+            <comment>Window title</comment>
+            <translation>Grenzen der Auslegung</translation>
+        </message>
+        <message>
+            <source>Knapp über</source>
+            <comment>Label</comment>
+            <translation>Knapp über</translation>
+        </message>
+        <message>
+            <source>Eine Auslastung über diesem Wert ist knapp, über 100 % überlastet.</source>
+            <comment>Tooltip</comment>
+            <translation>Eine Auslastung über diesem Wert ist knapp, über 100 % überlastet.</translation>
+        </message>
+        <message>
+            <source>Überdimensioniert unter</source>
+            <comment>Label</comment>
+            <translation>Überdimensioniert unter</translation>
+        </message>
+        <message>
+            <source>Liegt die thermische Auslastung des Motors darunter, ist die Achse überdimensioniert.</source>
+            <comment>Tooltip</comment>
+            <translation>Liegt die thermische Auslastung des Motors darunter, ist die Achse überdimensioniert.</translation>
+        </message>
+        <message>
+            <source>Die Grenze für überdimensioniert muss unter der für knapp liegen.</source>
+            <comment>Label</comment>
+            <translation>Die Grenze für überdimensioniert muss unter der für knapp liegen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingPanelUI</name>
+        <message>
+            <source>Was würde passen…</source>
+            <comment>Button</comment>
+            <translation>Was würde passen…</translation>
+        </message>
+        <message>
+            <source>Grenzen…</source>
+            <comment>Button</comment>
+            <translation>Grenzen…</translation>
+        </message>
+        <message>
+            <source>Motoren und Antriebsregler der Kataloge, die diese Last tragen würden</source>
+            <comment>Tooltip</comment>
+            <translation>Motoren und Antriebsregler der Kataloge, die diese Last tragen würden</translation>
+        </message>
+        <message>
+            <source>Ab welcher Auslastung eine Achse knapp oder überdimensioniert ist</source>
+            <comment>Tooltip</comment>
+            <translation>Ab welcher Auslastung eine Achse knapp oder überdimensioniert ist</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Label</comment>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>SizingTexts</name>
         <message>
             <source>Auslegung</source>
@@ -1825,11 +1919,6 @@ n₁,max = i · n₂,max</translation>
             <translation>eingestellt</translation>
         </message>
         <message>
-            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
-            <comment>Label</comment>
-            <translation>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</translation>
-        </message>
-        <message>
             <source>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</source>
             <comment>Label</comment>
             <translation>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</translation>
@@ -1888,6 +1977,11 @@ n₁,max = i · n₂,max</translation>
             <source>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</source>
             <comment>Tooltip</comment>
             <translation>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</translation>
+        </message>
+        <message>
+            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren Nenndrehzahl die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren Nenndrehzahl die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</translation>
         </message>
     </context>
     <context>

@@ -1625,6 +1625,100 @@ Use the backup from before the last save?</translation>
         </message>
     </context>
     <context>
+        <name>SizingCandidatesUI</name>
+        <message>
+            <source>Motor</source>
+            <comment>Column header</comment>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Nenndrehzahl</source>
+            <comment>Column header</comment>
+            <translation>Rated speed</translation>
+        </message>
+        <message>
+            <source>Auslastung</source>
+            <comment>Column header</comment>
+            <translation>Utilisation</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Drive controller</translation>
+        </message>
+        <message>
+            <source>Nennstrom</source>
+            <comment>Column header</comment>
+            <translation>Rated current</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Column header</comment>
+            <translation>Peak torque</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingMarginsUI</name>
+        <message>
+            <source>Grenzen der Auslegung</source>
+            <comment>Window title</comment>
+            <translation>Sizing margins</translation>
+        </message>
+        <message>
+            <source>Knapp über</source>
+            <comment>Label</comment>
+            <translation>Tight above</translation>
+        </message>
+        <message>
+            <source>Eine Auslastung über diesem Wert ist knapp, über 100 % überlastet.</source>
+            <comment>Tooltip</comment>
+            <translation>A utilisation above this value is tight, above 100 % over.</translation>
+        </message>
+        <message>
+            <source>Überdimensioniert unter</source>
+            <comment>Label</comment>
+            <translation>Oversized below</translation>
+        </message>
+        <message>
+            <source>Liegt die thermische Auslastung des Motors darunter, ist die Achse überdimensioniert.</source>
+            <comment>Tooltip</comment>
+            <translation>When the thermal utilisation of the motor lies below it, the axis is oversized.</translation>
+        </message>
+        <message>
+            <source>Die Grenze für überdimensioniert muss unter der für knapp liegen.</source>
+            <comment>Label</comment>
+            <translation>The margin for oversized must lie below the one for tight.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingPanelUI</name>
+        <message>
+            <source>Was würde passen…</source>
+            <comment>Button</comment>
+            <translation>What would fit…</translation>
+        </message>
+        <message>
+            <source>Grenzen…</source>
+            <comment>Button</comment>
+            <translation>Margins…</translation>
+        </message>
+        <message>
+            <source>Motoren und Antriebsregler der Kataloge, die diese Last tragen würden</source>
+            <comment>Tooltip</comment>
+            <translation>Motors and drive controllers of the catalogs that would carry this load</translation>
+        </message>
+        <message>
+            <source>Ab welcher Auslastung eine Achse knapp oder überdimensioniert ist</source>
+            <comment>Tooltip</comment>
+            <translation>At which utilisation an axis is tight or oversized</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Label</comment>
+            <translation>%1: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>SizingTexts</name>
         <message>
             <source>Auslegung</source>
@@ -1825,11 +1919,6 @@ n₁,max = i · n₂,max</translation>
             <translation>configured</translation>
         </message>
         <message>
-            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
-            <comment>Label</comment>
-            <translation>Motors whose M₀ carries the RMS motor torque M₁,RMS = %1 at no more than %2 and whose n_N reaches the peak speed n₁,max = %3, at i = %4; smallest first:</translation>
-        </message>
-        <message>
             <source>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</source>
             <comment>Label</comment>
             <translation>Drive controllers of the family %1 whose rated current at %2 kHz carries the RMS current I₁,RMS = %3 at no more than %4; smallest first:</translation>
@@ -1888,6 +1977,11 @@ n₁,max = i · n₂,max</translation>
             <source>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</source>
             <comment>Tooltip</comment>
             <translation>Over when a utilisation is above 100 %; else tight when one is above %1; else oversized when the thermal utilisation of the motor is below %2; else within.</translation>
+        </message>
+        <message>
+            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren Nenndrehzahl die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Motors whose M₀ carries the RMS motor torque M₁,RMS = %1 at no more than %2 and whose rated speed reaches the peak speed n₁,max = %3, at i = %4; smallest first:</translation>
         </message>
     </context>
     <context>

@@ -1625,6 +1625,100 @@ Utiliser la sauvegarde d'avant le dernier enregistrement ?</translation>
         </message>
     </context>
     <context>
+        <name>SizingCandidatesUI</name>
+        <message>
+            <source>Motor</source>
+            <comment>Column header</comment>
+            <translation>Moteur</translation>
+        </message>
+        <message>
+            <source>Nenndrehzahl</source>
+            <comment>Column header</comment>
+            <translation>Vitesse nominale</translation>
+        </message>
+        <message>
+            <source>Auslastung</source>
+            <comment>Column header</comment>
+            <translation>Charge</translation>
+        </message>
+        <message>
+            <source>Antriebsregler</source>
+            <comment>Column header</comment>
+            <translation>Variateur</translation>
+        </message>
+        <message>
+            <source>Nennstrom</source>
+            <comment>Column header</comment>
+            <translation>Courant nominal</translation>
+        </message>
+        <message>
+            <source>Spitzenmoment</source>
+            <comment>Column header</comment>
+            <translation>Couple de pointe</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingMarginsUI</name>
+        <message>
+            <source>Grenzen der Auslegung</source>
+            <comment>Window title</comment>
+            <translation>Marges de dimensionnement</translation>
+        </message>
+        <message>
+            <source>Knapp über</source>
+            <comment>Label</comment>
+            <translation>Juste au-dessus de</translation>
+        </message>
+        <message>
+            <source>Eine Auslastung über diesem Wert ist knapp, über 100 % überlastet.</source>
+            <comment>Tooltip</comment>
+            <translation>Une charge au-dessus de cette valeur est juste, au-dessus de 100 % dépassée.</translation>
+        </message>
+        <message>
+            <source>Überdimensioniert unter</source>
+            <comment>Label</comment>
+            <translation>Surdimensionné en dessous de</translation>
+        </message>
+        <message>
+            <source>Liegt die thermische Auslastung des Motors darunter, ist die Achse überdimensioniert.</source>
+            <comment>Tooltip</comment>
+            <translation>Si la charge thermique du moteur est inférieure, l'axe est surdimensionné.</translation>
+        </message>
+        <message>
+            <source>Die Grenze für überdimensioniert muss unter der für knapp liegen.</source>
+            <comment>Label</comment>
+            <translation>La marge « surdimensionné » doit être inférieure à la marge « juste ».</translation>
+        </message>
+    </context>
+    <context>
+        <name>SizingPanelUI</name>
+        <message>
+            <source>Was würde passen…</source>
+            <comment>Button</comment>
+            <translation>Ce qui conviendrait…</translation>
+        </message>
+        <message>
+            <source>Grenzen…</source>
+            <comment>Button</comment>
+            <translation>Marges…</translation>
+        </message>
+        <message>
+            <source>Motoren und Antriebsregler der Kataloge, die diese Last tragen würden</source>
+            <comment>Tooltip</comment>
+            <translation>Moteurs et variateurs des catalogues qui supporteraient cette charge</translation>
+        </message>
+        <message>
+            <source>Ab welcher Auslastung eine Achse knapp oder überdimensioniert ist</source>
+            <comment>Tooltip</comment>
+            <translation>À partir de quelle charge un axe est juste ou surdimensionné</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <comment>Label</comment>
+            <translation>%1 : %2</translation>
+        </message>
+    </context>
+    <context>
         <name>SizingTexts</name>
         <message>
             <source>Auslegung</source>
@@ -1825,11 +1919,6 @@ n₁,max = i · n₂,max</translation>
             <translation>configuré</translation>
         </message>
         <message>
-            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren n_N die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
-            <comment>Label</comment>
-            <translation>Moteurs dont le M₀ supporte le couple efficace moteur M₁,eff = %1 à %2 au plus et dont la n_N atteint la vitesse de pointe n₁,max = %3, pour i = %4 ; les plus petits d'abord :</translation>
-        </message>
-        <message>
             <source>Antriebsregler der Familie %1, deren Nennstrom bei %2 kHz den Effektivstrom I₁,eff = %3 mit höchstens %4 trägt; die kleinsten zuerst:</source>
             <comment>Label</comment>
             <translation>Variateurs de la famille %1 dont le courant nominal à %2 kHz supporte le courant efficace I₁,eff = %3 à %4 au plus ; les plus petits d'abord :</translation>
@@ -1888,6 +1977,11 @@ n₁,max = i · n₂,max</translation>
             <source>Überlastet, wenn eine Auslastung über 100 % liegt; sonst knapp, wenn eine über %1 liegt; sonst überdimensioniert, wenn die thermische Auslastung des Motors unter %2 liegt; sonst im Rahmen.</source>
             <comment>Tooltip</comment>
             <translation>Dépassé si une charge dépasse 100 % ; sinon juste si une dépasse %1 ; sinon surdimensionné si la charge thermique du moteur est inférieure à %2 ; sinon correct.</translation>
+        </message>
+        <message>
+            <source>Motoren, deren M₀ das effektive Motormoment M₁,eff = %1 mit höchstens %2 trägt und deren Nenndrehzahl die Spitzendrehzahl n₁,max = %3 erreicht, bei i = %4; die kleinsten zuerst:</source>
+            <comment>Label</comment>
+            <translation>Moteurs dont le M₀ supporte le couple efficace moteur M₁,eff = %1 à %2 au plus et dont la vitesse nominale atteint la vitesse de pointe n₁,max = %3, pour i = %4 ; les plus petits d'abord :</translation>
         </message>
     </context>
     <context>
