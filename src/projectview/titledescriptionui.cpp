@@ -132,7 +132,10 @@ void TitleDescriptionUI::updateLMTitleDescription(size_t loadMatrixIndex)
     if (!m_model || loadMatrixIndex >= m_columns.size())
         return;
     m_columns[loadMatrixIndex].title->setFullText(m_model->slotTitle(loadMatrixIndex));
-    m_columns[loadMatrixIndex].description->setText(m_model->slotDescription(loadMatrixIndex));
+    const QString description = m_model->slotDescription(loadMatrixIndex);
+    m_columns[loadMatrixIndex].description->setText(description);
+    // No empty line between the title and the information panel.
+    m_columns[loadMatrixIndex].description->setVisible(!description.isEmpty());
 }
 
 void TitleDescriptionUI::updateVantorInformation(size_t loadMatrixIndex)

@@ -11,6 +11,7 @@
 #include "widgets/figurerowsui.h"
 #include "widgets/limitedtextedit.h"
 #include "widgets/singlevalueselectionview.h"
+#include "widgets/wrappinglabel.h"
 #include "testfixtures.h"
 
 #include <QApplication>
@@ -85,6 +86,19 @@ QStringList squeezedLabels(QWidget *page)
                             .arg(label->height())
                             .arg(need.width())
                             .arg(need.height());
+    }
+    // The values of the information panels wrap: they need their height for their width.
+    for (WrappingLabel *label : page->findChildren<WrappingLabel *>()) {
+        if (!label->isVisibleTo(page) || label->text().isEmpty())
+            continue;
+        const int need = label->heightForWidth(label->width());
+        if (label->width() < label->minimumSizeHint().width() || label->height() < need)
+            squeezed << QStringLiteral("%1: have %2×%3, need %4×%5")
+                            .arg(label->text())
+                            .arg(label->width())
+                            .arg(label->height())
+                            .arg(label->minimumSizeHint().width())
+                            .arg(need);
     }
     return squeezed;
 }

@@ -13,13 +13,19 @@
 #include "app/mainwindow.h"
 #include "app/menubarui.h"
 #include "app/startup.h"
+#include "project/projectdocument.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -105,6 +111,30 @@ void resizeWindow(const ShotContext &context, const QSize &size)
     context.window->resize(size.isEmpty() ? context.window->minimumSizeHint().expandedTo(context.window->minimumSize())
                                           : size);
     settle();
+}
+
+QString writeTenSlotProject(const QTemporaryDir &dir)
+{
+    QFile file(QStringLiteral(KELVANE_SAMPLE_FIXTURES_DIR "/ten-slots.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QJsonArray matrices = QJsonDocument::fromJson(file.readAll()).array();
+    QJsonArray titles, descriptions;
+    for (int i = 0; i < matrices.size(); ++i) {
+        titles.append(QStringLiteral("Conveyor drive %1 of the northern packaging line").arg(i + 1, 2, 10, QChar('0'))
+                          .leftJustified(50, QLatin1Char('.'), true));
+        descriptions.append(QString());
+    }
+    const QJsonObject document{{"id", "KelvaneProject"},
+                               {"version", "V 1.1"},
+                               {"build", "8.0.0.182"},
+                               {"m_pLmJson", matrices},
+                               {"m_pLMSettings", QJsonObject{{"m_LMTitle", titles}, {"m_LMDescription", descriptions}}}};
+    const QString path = dir.filePath(QStringLiteral("ten-slots.kvn"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(ProjectDocument::encode(document)) < 0)
+        return QString();
+    return path;
 }
 
 int main(int argc, char **argv)

@@ -12,6 +12,7 @@ class KelvaneUI;
 class MainWindow;
 class MenuBarUI;
 class QMenu;
+class QTemporaryDir;
 class QWidget;
 
 struct ShotContext
@@ -36,6 +37,10 @@ bool grabMenu(const ShotContext &context, QMenu *menu, const QString &name);
 void openSample(const ShotContext &context, int index);
 // Resizes the main window (its minimum size when `size` is empty) and lets it lay out.
 void resizeWindow(const ShotContext &context, const QSize &size);
+// Writes a project of the ten matrices of the sample fixture, each titled with 50
+// characters, into `dir`; its path, or empty on failure. For the runs with ten slots
+// (KELVANE_SHOT_SLOTS=10).
+QString writeTenSlotProject(const QTemporaryDir &dir);
 
 // The areas. Each returns false when a grab failed.
 bool shootMainWindow(const ShotContext &context);

@@ -1,5 +1,6 @@
-// The project tab at the smallest and the largest window, and the slot title dialog and
-// the slot settings dialog for slot 0, as the user meets them.
+// The project tab at the smallest, the first and the largest window, and the slot title
+// dialog and the slot settings dialog for slot 0, as the user meets them; with ten slots
+// (KELVANE_SHOT_SLOTS=10) the project tab of ten slots with long titles instead.
 #include "shots.h"
 
 #include "app/kelvaneui.h"
@@ -13,10 +14,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
-// The project tab of two samples at the window's minimum size and filling the screen.
+// The project tab of two samples at the window's minimum size, at the first size and
+// filling the screen.
 bool shootProjectTab(const ShotContext &c)
 {
     bool ok = true;
@@ -26,9 +29,28 @@ bool shootProjectTab(const ShotContext &c)
         c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
         resizeWindow(c, QSize());
         ok = saveGrab(c.window, c, QStringLiteral("project-%1-min-%2.png").arg(sample).arg(c.lang)) && ok;
+        resizeWindow(c, QSize(1280, 800));
+        ok = saveGrab(c.window, c, QStringLiteral("project-%1-first-%2.png").arg(sample).arg(c.lang)) && ok;
         resizeWindow(c, full);
         ok = saveGrab(c.window, c, QStringLiteral("project-%1-full-%2.png").arg(sample).arg(c.lang)) && ok;
     }
+    return ok;
+}
+
+// With ten slots: the project tab of ten matrices with 50-character titles, at the minimum
+// and at the first size.
+bool shootTenSlotProjectTab(const ShotContext &c)
+{
+    QTemporaryDir dir;
+    const QString path = writeTenSlotProject(dir);
+    if (path.isEmpty())
+        return false;
+    c.controller->openProject(path);
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
+    resizeWindow(c, QSize());
+    bool ok = saveGrab(c.window, c, QStringLiteral("project-ten-min-%1.png").arg(c.lang));
+    resizeWindow(c, QSize(1280, 800));
+    ok = saveGrab(c.window, c, QStringLiteral("project-ten-first-%1.png").arg(c.lang)) && ok;
     return ok;
 }
 
@@ -36,6 +58,8 @@ bool shootProjectTab(const ShotContext &c)
 
 bool shootProjectView(const ShotContext &c)
 {
+    if (Kelvane::loadMatrixCount() == 10)
+        return shootTenSlotProjectTab(c);
     bool ok = shootProjectTab(c);
     openSample(c, 1);
     const auto lm = c.controller->loadMatrix(0);

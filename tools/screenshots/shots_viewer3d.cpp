@@ -7,7 +7,6 @@
 #include "app/kelvaneui.h"
 #include "app/mainwindow.h"
 #include "project/kelvane.h"
-#include "project/projectdocument.h"
 #include "viewer3d/graphmodifierui.h"
 #include "viewer3d/loadmatrixviewercontrolsui.h"
 #include "viewer3d/loadmatrixviewerui.h"
@@ -15,10 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QPainter>
@@ -65,31 +60,6 @@ QPoint tallestBar(QBar3DSeries *series)
         }
     }
     return best;
-}
-
-// A project of the ten matrices of the fixture, each titled with 50 characters.
-QString writeTenSlotProject(const QTemporaryDir &dir)
-{
-    QFile file(QStringLiteral(KELVANE_SAMPLE_FIXTURES_DIR "/ten-slots.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    const QJsonArray matrices = QJsonDocument::fromJson(file.readAll()).array();
-    QJsonArray titles, descriptions;
-    for (int i = 0; i < matrices.size(); ++i) {
-        titles.append(QStringLiteral("Conveyor drive %1 of the northern packaging line").arg(i + 1, 2, 10, QChar('0'))
-                          .leftJustified(50, QLatin1Char('.'), true));
-        descriptions.append(QString());
-    }
-    const QJsonObject document{{"id", "KelvaneProject"},
-                               {"version", "V 1.1"},
-                               {"build", "8.0.0.182"},
-                               {"m_pLmJson", matrices},
-                               {"m_pLMSettings", QJsonObject{{"m_LMTitle", titles}, {"m_LMDescription", descriptions}}}};
-    const QString path = dir.filePath(QStringLiteral("ten-slots.kvn"));
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(ProjectDocument::encode(document)) < 0)
-        return QString();
-    return path;
 }
 
 // Shows the tab and waits for its graph; `preparing` names a grab of the notice shown first.
