@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -48,6 +49,8 @@ const QString kStartSettingKey = QStringLiteral("WebUpdateAtStart");
 // room for before they scroll.
 constexpr int kPreferredWidthInCharacters = 100;
 constexpr int kMostNotesLines = 28;
+// The hexadecimal digits of a SHA-256 hash code.
+constexpr int kHashDigits = 64;
 // The items of the download frame's layout: the pages, the status line, the release notes
 // and the room below them.
 enum DownloadItem { PagesItem, StatusItem, NotesItem, RestItem };
@@ -323,6 +326,13 @@ void WebUpdaterDialog::build()
     m_guidanceTextEdit->setFixedHeight(m_guidanceTextEdit->fontMetrics().lineSpacing() * 3 + 12);
     m_downloadHashLabel = label(QStringLiteral("downloadHashLabel"), m_guidancePage);
     m_downloadHashEdit = readOnlyEdit(QStringLiteral("downloadHashEdit"), m_guidancePage);
+    // Room for a whole SHA-256 hash code in hexadecimal, which the user compares digit by digit.
+    QStyleOptionFrame hashOption;
+    hashOption.initFrom(m_downloadHashEdit);
+    const QSize hashText(m_downloadHashEdit->fontMetrics().horizontalAdvance(QString(kHashDigits, QLatin1Char('0'))) + 8,
+                         m_downloadHashEdit->fontMetrics().height());
+    m_downloadHashEdit->setMinimumWidth(
+        style()->sizeFromContents(QStyle::CT_LineEdit, &hashOption, hashText, m_downloadHashEdit).width());
     m_checkHashButton = button(QStringLiteral("checkHashButton"), QStringLiteral(":/ressources/Plausibility_16x16.png"),
                                m_guidancePage);
     m_showSetupfileButton =
@@ -712,6 +722,7 @@ void WebUpdaterDialog::onSetupDownloadDone(QString targetPath)
     const WebUpdateInformation *setup = m_updater->setupInformation();
     m_guidanceTextEdit->setPlainText(tr("Die Setup-Datei wurde als %1 gespeichert.", "Label").arg(targetPath));
     m_downloadHashEdit->setText(QString::fromLatin1(setup->hash().toHex()));
+    m_downloadHashEdit->setCursorPosition(0);
     m_downloadHashLabel->setText(tr("Hash-Code (%1)", "Label").arg(setup->hashAlgorithmName()));
     m_stateWidget->setCurrentWidget(m_guidancePage);
 }

@@ -496,6 +496,12 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog.get(), "downloadHashEdit")->text(),
                  QString::fromLatin1(QCryptographicHash::hash(m_setup, QCryptographicHash::Sha256).toHex()));
         QCOMPARE(child<QLabel>(dialog.get(), "downloadHashLabel")->text(), QString("Hash-Code (SHA-256)"));
+        // The whole hash code is in view, to be compared digit by digit.
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QLineEdit *hashEdit = child<QLineEdit>(dialog.get(), "downloadHashEdit");
+        QVERIFY(hashEdit->width() >= hashEdit->fontMetrics().horizontalAdvance(hashEdit->text())
+                                         + hashEdit->textMargins().left() + hashEdit->textMargins().right() + 4);
         QCOMPARE(child<QProgressBar>(dialog.get(), "downloadProgressBar")->value(), 100);
         QCOMPARE(readAll(path), m_setup);
 
