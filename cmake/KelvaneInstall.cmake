@@ -1,12 +1,13 @@
 # `cmake --install` lays the program out for a Linux desktop:
 #   <prefix>/lib/kelvane/Kelvane            the program, with beside it
+#   <prefix>/lib/kelvane/kelvane-*.so       its modules (3D view, help, web update)
 #   <prefix>/lib/kelvane/*.db               the drive controller and motor catalogs
 #   <prefix>/lib/kelvane/help/              the help viewer and the help collections
 #   <prefix>/bin/Kelvane                    a link to the program
 #   <prefix>/share/applications/            the menu entry and the load matrix handler
 #   <prefix>/share/icons/hicolor/           the program and document icons
 #   <prefix>/share/mime/packages/           the project and load matrix file types
-# The program finds its help and catalogs beside itself, so its folder stays whole.
+# The program finds its modules, help and catalogs beside itself, so its folder stays whole.
 include(GNUInstallDirs)
 
 set(KELVANE_INSTALL_APPDIR "lib/kelvane" CACHE STRING
@@ -15,6 +16,7 @@ option(KELVANE_INSTALL_UPDATE_CACHES
     "Refresh the MIME and desktop databases of the prefix after installing (not with DESTDIR)" ON)
 
 install(TARGETS Kelvane RUNTIME DESTINATION ${KELVANE_INSTALL_APPDIR})
+install(TARGETS ${KELVANE_MODULES} LIBRARY DESTINATION ${KELVANE_INSTALL_APPDIR})
 install(TARGETS VantorHelp RUNTIME DESTINATION ${KELVANE_INSTALL_APPDIR}/help)
 install(FILES
     ${KELVANE_HELP_DIR}/KVNExt1.qhc ${KELVANE_HELP_DIR}/KVNExt1.qch

@@ -9,6 +9,7 @@
 #include "loadmatrixmenuui.h"
 #include "mainwindow.h"
 #include "menubarui.h"
+#include "platform/programmodule.h"
 #include "project/kelvane.h"
 #include "project/menubarhandler.h"
 #include "projectview/loadbarui.h"
@@ -18,11 +19,12 @@
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
 #include "viewer3d/loadmatrixviewer.h"
-#include "viewer3d/loadmatrixviewerui.h"
+#include "viewer3d/viewer3dmodule.h"
 #include "widgets/deferredpage.h"
 #include "widgets/picturesource.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
@@ -178,12 +180,40 @@ QWidget *KelvaneUI::createProjectPage()
 
 // The other tabs are disabled in a new project and never the first one shown: their views
 // (the 3D graph with its OpenGL context above all) are made when first shown.
+// The 3D views come from their module (with Qt Data Visualization and its OpenGL chain),
+// loaded when the tab is first shown.
 QWidget *KelvaneUI::createViewerPage()
 {
-    return new DeferredPage([model = QPointer<LoadMatrixViewer>(m_controller->loadMatrixViewer())]() -> QWidget * {
-        return model ? new LoadMatrixViewerUI(model, nullptr, LoadMatrixViewerUI::GraphStart::AfterFirstPaint)
-                     : emptyPage();
-    });
+    return new DeferredPage(
+        [this, model = QPointer<LoadMatrixViewer>(m_controller->loadMatrixViewer())]() -> QWidget * {
+            if (!model)
+                return emptyPage();
+            Viewer3DModule *views = Viewer3DModule::load();
+            if (!views)
+                return createViewerNotice();
+            m_viewer3d = views;
+            return views->createPage(model);
+        });
+}
+
+QWidget *KelvaneUI::createViewerNotice()
+{
+    auto *page = emptyPage();
+    m_viewerNotice = new QLabel(viewerNoticeText(), page);
+    m_viewerNotice->setObjectName(QStringLiteral("moduleNotice"));
+    m_viewerNotice->setAlignment(Qt::AlignCenter);
+    m_viewerNotice->setWordWrap(true);
+    page->layout()->addWidget(m_viewerNotice);
+    return page;
+}
+
+QString KelvaneUI::viewerNoticeText() const
+{
+    // The reason (the loader's English text) is in the log.
+    return tr("Die 3D-Ansicht kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. "
+              "Installieren Sie %2 erneut.",
+              "Label")
+        .arg(QDir::toNativeSeparators(ProgramModule::filePath(QStringLiteral("viewer3d"))), QStringLiteral("Kelvane"));
 }
 
 QWidget *KelvaneUI::createLimitsPage()
@@ -273,6 +303,8 @@ void KelvaneUI::updateUIText()
     m_menuBar->updateUIText();
     m_loadMatrixMenu->updateUIText();
     setTabCaptions();
+    if (m_viewerNotice)
+        m_viewerNotice->setText(viewerNoticeText());
     m_versionLabel->setText(QStringLiteral("  %1  ").arg(kelvaneVersionText()));
     m_mainWindow->setWindowTitle(m_controller->windowTitle());
     if (m_fleetWindow)
@@ -298,12 +330,9 @@ void KelvaneUI::exportReport()
 QImage KelvaneUI::shownViewerPicture() const
 {
     auto *deferred = qobject_cast<DeferredPage *>(m_pages[ViewerTab]);
-    auto *viewer = deferred && deferred->isBuilt() ? qobject_cast<LoadMatrixViewerUI *>(deferred->content()) : nullptr;
-    Q3DBars *graph = viewer ? viewer->graph() : nullptr;
-    if (!graph)
+    if (!m_viewer3d || !deferred || !deferred->isBuilt())
         return QImage();
-    // The graph's size on the screen; a graph that was never laid out gets a usual one.
-    return viewer->reportPicture(graph->size().isEmpty() ? QSize(1200, 800) : graph->size());
+    return m_viewer3d->shownReportPicture(deferred->content());
 }
 
 QWidget *KelvaneUI::currentPage() const
@@ -315,8 +344,8 @@ QWidget *KelvaneUI::currentPage() const
 std::unique_ptr<PictureSource> KelvaneUI::currentPicture() const
 {
     QWidget *page = currentPage();
-    if (auto *viewer = qobject_cast<LoadMatrixViewerUI *>(page))
-        return viewer->picture();
+    if (m_viewer3d && page && page == this->page(ViewerTab))
+        return m_viewer3d->picture(page);
     if (auto *limits = qobject_cast<LoadMatrixLimitsUI *>(page))
         return limits->picture();
     if (auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(page))

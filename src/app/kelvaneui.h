@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -16,6 +17,7 @@ class QTabWidget;
 class QTableView;
 class QTimer;
 class QVBoxLayout;
+class Viewer3DModule;
 
 // The view of the document controller: the main window's central widget with the menu bar,
 // the slot button row, the four tabs, the status bar, keyboard tab switching and the change
@@ -79,6 +81,9 @@ private:
     QWidget *createViewerPage();
     QWidget *createLimitsPage();
     QWidget *createComparisonPage();
+    // The page of the 3D tab when its module cannot be loaded.
+    QWidget *createViewerNotice();
+    QString viewerNoticeText() const;
     void setTabCaptions();
 
     Kelvane *m_controller = nullptr;
@@ -92,4 +97,7 @@ private:
     FleetWindowUI *m_fleetWindow = nullptr;
     QTabWidget *m_tabs = nullptr;
     std::array<QWidget *, TabCount> m_pages{};
+    // The 3D tab's views, once its page was made by them.
+    Viewer3DModule *m_viewer3d = nullptr;
+    QPointer<QLabel> m_viewerNotice;
 };

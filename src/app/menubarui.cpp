@@ -2,15 +2,17 @@
 
 #include "common/fileicon.h"
 #include "common/uilanguage.h"
+#include "common/userprompt.h"
 #include "help/helpabout.h"
 #include "help/helpaboutui.h"
-#include "help/onlinehelp.h"
+#include "help/helploader.h"
+#include "platform/programmodule.h"
 #include "project/menubarhandler.h"
-#include "webupdate/webupdater.h"
-#include "webupdate/webupdaterdialog.h"
+#include "webupdate/webupdatemodule.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -42,7 +44,7 @@ MenuBarUI::MenuBarUI(QMainWindow *mainWindow, MenuBarHandler *handler, QObject *
     connect(m_infoAction, &QAction::triggered, this, &MenuBarUI::showHelpAboutUI);
     connect(m_updateAction, &QAction::triggered, this, &MenuBarUI::showWebUpdateUI);
     // The F1 key itself is handled by the application's help event filter.
-    connect(m_helpAction, &QAction::triggered, this, [] { OnlineHelp::instance()->showStartPage(); });
+    connect(m_helpAction, &QAction::triggered, this, [] { HelpLoader::showStartPage(); });
 
     connect(m_handler, &MenuBarHandler::updateRecentProjectsMenu, this, &MenuBarUI::updateRecentProjectsMenu);
     connect(m_handler, &MenuBarHandler::updateLoadMatrixExportMenu, this, &MenuBarUI::updateLoadMatrixNames);
@@ -192,13 +194,15 @@ void MenuBarUI::showHelpAboutUI()
 
 void MenuBarUI::showWebUpdateUI()
 {
-    // One update dialog at a time: an open one comes to the front instead.
-    if (auto *open = qobject_cast<QWidget *>(WebUpdater::instance()->openDialog())) {
-        open->showNormal();
-        open->raise();
-        open->activateWindow();
+    if (WebUpdateModule *update = WebUpdateModule::load()) {
+        update->showUpdateDialog(m_mainWindow);
         return;
     }
-    WebUpdaterDialog dialog(m_mainWindow);
-    dialog.exec();
+    // The reason (the loader's English text) is in the log.
+    UserPrompt::ask(UserPrompt::Icon::Warning, tr("Nach Aktualisierungen suchen", "MessageBox title"),
+                    tr("Die Suche nach Aktualisierungen kann nicht geladen werden: Die Datei %1 fehlt oder ist "
+                       "beschädigt. Installieren Sie %2 erneut.",
+                       "MessageBox text")
+                        .arg(QDir::toNativeSeparators(ProgramModule::filePath(QStringLiteral("webupdate"))),
+                             QStringLiteral("Kelvane")));
 }

@@ -2,7 +2,7 @@
 
 #include "common/fileicon.h"
 #include "consoleprompt.h"
-#include "help/onlinehelp.h"
+#include "help/helploader.h"
 #include "kelvaneui.h"
 #include "mainwindow.h"
 #include "project/figuressummary.h"
@@ -12,9 +12,7 @@
 #include "report/projectreportui.h"
 #include "report/reportexportui.h"
 #include "systemranges/catalogsession.h"
-#include "webupdate/filecomposer.h"
-#include "webupdate/webupdater.h"
-#include "webupdate/webupdaterdialog.h"
+#include "webupdate/webupdatemodule.h"
 #include "widgetprompt.h"
 #include "widgets/norvikstyle.h"
 
@@ -78,11 +76,8 @@ void Startup::begin()
     QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     QApplication::setWindowIcon(fileIcon(QStringLiteral(":/icons/mainicon")));
-    QApplication::instance()->installEventFilter(OnlineHelp::instance());  // F1
+    QApplication::instance()->installEventFilter(HelpLoader::instance());  // F1
 
-    // The check at start (made by the controller) opens the update dialog when it finds a
-    // newer version.
-    connect(WebUpdater::instance(), &WebUpdater::updateFoundAtStartup, this, &WebUpdaterDialog::showForStartupCheck);
     m_controller = std::make_unique<Kelvane>();
     QApplication::processEvents();
     m_ui = new KelvaneUI(m_controller.get());
@@ -108,11 +103,9 @@ void Startup::showWindow()
 
 int runSetupPackageMode(const QString &configPath)
 {
-    FileComposer composer;
-    const bool built = composer.loadConfiguration(configPath) && composer.compose();
-    for (const QString &line : composer.log())
-        qInfo().noquote() << line;
-    if (!built) {
+    // A module that cannot be loaded is named in the log.
+    WebUpdateModule *update = WebUpdateModule::load();
+    if (!update || update->createSetupPackage(configPath) != 0) {
         qWarning() << "Failed to create setup package from:" << configPath;
         return 1;
     }

@@ -5,9 +5,9 @@
 #include "projectview/lmdescriptionui.h"
 #include "projectview/loadmatrixsettingsui.h"
 #include "systemranges/gearratioui.h"
-#include "webupdate/internetproxydialog.h"
 #include "systemranges/lmlimitsettingsui.h"
 #include "systemranges/sizingmarginsui.h"
+#include "webupdate/webupdatemodule.h"
 #include "widgets/numericlineedit.h"
 
 #include <QAbstractButton>
@@ -111,8 +111,9 @@ bool WidgetPrompt::confirmGearRatio(GearRatioRequest &request)
 
 bool WidgetPrompt::editProxySettings()
 {
-    InternetProxyDialog dialog(dialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    // Asked from the update dialogs, so their module is there.
+    WebUpdateModule *update = WebUpdateModule::load();
+    return update && update->editProxySettings(dialogParent());
 }
 
 bool WidgetPrompt::editRangeSettings(RangeSettingsRequest &request)

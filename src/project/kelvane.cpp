@@ -18,7 +18,7 @@
 #include "systemranges/loadmatrixsizing.h"
 #include "saveloader.h"
 #include "viewer3d/loadmatrixviewer.h"
-#include "webupdate/webupdater.h"
+#include "webupdate/webupdatemodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,8 +68,11 @@ Kelvane::Kelvane(QWidget *parent, UpdateCheck updateCheck)
 
     m_pSaveLoader = new SaveLoader(this);
     connect(m_pSaveLoader, &SaveLoader::projectFileNameChanged, this, &Kelvane::updateUI);
-    if (updateCheck == UpdateCheck::AsSet)
-        WebUpdater::instance()->updateCheckAtStartup();
+    // The update module, with its network and crypto libraries, only when it has work.
+    if (updateCheck == UpdateCheck::AsSet && WebUpdateModule::isCheckAtStartupWanted()) {
+        if (WebUpdateModule *update = WebUpdateModule::load())
+            update->checkAtStartup();
+    }
     connect(m_pMenuBarHandler, &MenuBarHandler::exportLoadMatrixRequested, this, [this](size_t loadMatrixIndex) {
         const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
         if (m_pLMSettings && lm)

@@ -14,6 +14,7 @@
 #include "heatmap/heatmaplimitui.h"
 #include "loadmatrix/loadmatrixfigures.h"
 #include "loadmatrix/loadmatrixjson.h"
+#include "platform/programmodule.h"
 #include "project/kelvane.h"
 #include "project/saveloader.h"
 #include "projectview/loadmatrixsettings.h"
@@ -24,8 +25,7 @@
 #include "systemranges/rangefigures.h"
 #include "systemranges/sizingtexts.h"
 #include "viewer3d/loadmatrixviewer.h"
-#include "viewer3d/loadmatrixviewerui.h"
-#include "viewer3d/openglsupport.h"
+#include "viewer3d/viewer3dmodule.h"
 #include "widgets/figurerows.h"
 #include "widgets/singlevalueselectionview.h"
 
@@ -289,15 +289,18 @@ QImage ProjectReportUI::viewerImage(QString *note) const
     // The offscreen platform offers no window the graph could draw in.
     const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     LoadMatrixViewer *model = m_controller.loadMatrixViewer();
-    if (model && !offscreen && isOpenGLAvailable()) {
-        LoadMatrixViewerUI view(model);
-        view.resize(kViewerPictureSize);
-        if (Q3DBars *graph = view.graph()) {
-            graph->resize(kViewerPictureSize);
-            const QImage image = view.reportPicture(kViewerPictureSize);
-            if (!image.isNull())
-                return image;
+    if (model && !offscreen) {
+        // The 3D views and their libraries come from their module.
+        Viewer3DModule *views = Viewer3DModule::load();
+        if (!views) {
+            if (note)
+                *note = tr("Die 3D-Ansicht fehlt in diesem Bericht: Die Datei %1 fehlt oder ist beschädigt.", "Label")
+                            .arg(QDir::toNativeSeparators(ProgramModule::filePath(QStringLiteral("viewer3d"))));
+            return QImage();
         }
+        const QImage image = views->reportPicture(model, kViewerPictureSize);
+        if (!image.isNull())
+            return image;
     }
     if (note)
         *note = tr("Die 3D-Ansicht fehlt in diesem Bericht: In dieser Sitzung kann kein OpenGL-Kontext erstellt "

@@ -7,6 +7,7 @@
 #include "webupdate/updatefolder.h"
 #include "webupdate/updateserver.h"
 #include "webupdate/versioncompare.h"
+#include "webupdate/webupdatemodule.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QPointer>
-#include <QSettings>
 #include <QTemporaryFile>
 #include <QtDebug>
 
@@ -382,8 +382,7 @@ bool WebUpdater::cancelSetupDownload()
 
 bool WebUpdater::updateCheckAtStartup()
 {
-    const QSettings settings(QStringLiteral("Norvik"), QStringLiteral("Kelvane"));
-    if (settings.value(QStringLiteral("WebUpdateAtStart")).toString() != QLatin1String("true"))
+    if (!WebUpdateModule::isCheckAtStartupWanted())
         return false;
     if (!d->m_startupHandlerConnected) {
         // Stays for the life of the process: every later search passes through it too.

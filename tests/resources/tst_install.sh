@@ -28,6 +28,7 @@ fi
 
 # The program's own folder, whole.
 for f in lib/kelvane/Kelvane lib/kelvane/GeraeteV6Export.db lib/kelvane/MotordatenExport.db \
+         lib/kelvane/kelvane-viewer3d.so lib/kelvane/kelvane-help.so lib/kelvane/kelvane-webupdate.so \
          lib/kelvane/help/VantorHelp lib/kelvane/help/KVNExt1.qhc lib/kelvane/help/KVNExt1.qch \
          lib/kelvane/help/KVNExt2.qhc lib/kelvane/help/KVNExt2.qch \
          lib/kelvane/help/KVNExt3.qhc lib/kelvane/help/KVNExt3.qch; do
@@ -43,6 +44,23 @@ if [ -L "$prefix/bin/Kelvane" ]; then
         fail "bin/Kelvane does not lead to lib/kelvane/Kelvane"
 else
     fail "bin/Kelvane is no link"
+fi
+
+# The installed program files find every library they need, the modules' own among them,
+# and the program loads a module from its folder (the update package mode runs on the web
+# update module, the help viewer on the help module).
+for f in lib/kelvane/Kelvane lib/kelvane/kelvane-viewer3d.so lib/kelvane/kelvane-help.so \
+         lib/kelvane/kelvane-webupdate.so lib/kelvane/help/VantorHelp; do
+    if ldd "$prefix/$f" | grep -q "not found"; then
+        ldd "$prefix/$f" | grep "not found"
+        fail "$f does not find a library"
+    fi
+done
+: >"$TMPDIR/empty.cfg"
+"$prefix/bin/Kelvane" --create-setup-package "$TMPDIR/empty.cfg" >"$TMPDIR/package.log" 2>&1
+if grep -q "Cannot load module" "$TMPDIR/package.log" || ! grep -q "Failed to create setup package" "$TMPDIR/package.log"; then
+    cat "$TMPDIR/package.log"
+    fail "the installed program does not load its web update module"
 fi
 
 # Desktop entries, icons, file types.

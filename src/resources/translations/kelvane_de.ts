@@ -591,6 +591,19 @@
         </message>
     </context>
     <context>
+        <name>HelpLoader</name>
+        <message>
+            <source>Hilfe zum %1</source>
+            <comment>MessageBox title</comment>
+            <translation>Hilfe zum %1</translation>
+        </message>
+        <message>
+            <source>Die Online-Hilfe kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Online-Hilfe kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpViewerUI</name>
         <message>
             <source>Zurück</source>
@@ -862,6 +875,11 @@ Last-Matrix trotzdem ersetzen?</translation>
             <source>Vergleich</source>
             <comment>Tab</comment>
             <translation>Vergleich</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>Label</comment>
+            <translation>Die 3D-Ansicht kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</translation>
         </message>
     </context>
     <context>
@@ -1310,6 +1328,19 @@ Last-Matrix trotzdem spiegeln?</translation>
         </message>
     </context>
     <context>
+        <name>MenuBarUI</name>
+        <message>
+            <source>Nach Aktualisierungen suchen</source>
+            <comment>MessageBox title</comment>
+            <translation>Nach Aktualisierungen suchen</translation>
+        </message>
+        <message>
+            <source>Die Suche nach Aktualisierungen kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>Die Suche nach Aktualisierungen kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</translation>
+        </message>
+    </context>
+    <context>
         <name>NumericLineEdit</name>
         <message>
             <source>%1 .. %2</source>
@@ -1476,6 +1507,11 @@ Last-Matrix trotzdem spiegeln?</translation>
             <source>Median</source>
             <comment>Column header</comment>
             <translation>Median</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht fehlt in diesem Bericht: Die Datei %1 fehlt oder ist beschädigt.</source>
+            <comment>Label</comment>
+            <translation>Die 3D-Ansicht fehlt in diesem Bericht: Die Datei %1 fehlt oder ist beschädigt.</translation>
         </message>
     </context>
     <context>

@@ -591,6 +591,19 @@
         </message>
     </context>
     <context>
+        <name>HelpLoader</name>
+        <message>
+            <source>Hilfe zum %1</source>
+            <comment>MessageBox title</comment>
+            <translation>Help on %1</translation>
+        </message>
+        <message>
+            <source>Die Online-Hilfe kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>The online help cannot be loaded: the file %1 is missing or damaged. Please reinstall %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpViewerUI</name>
         <message>
             <source>Zurück</source>
@@ -862,6 +875,11 @@ Replace the load matrix anyway?</translation>
             <source>Vergleich</source>
             <comment>Tab</comment>
             <translation>Comparison</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>Label</comment>
+            <translation>The 3D view cannot be loaded: the file %1 is missing or damaged. Please reinstall %2.</translation>
         </message>
     </context>
     <context>
@@ -1310,6 +1328,19 @@ Mirror the load matrix anyway?</translation>
         </message>
     </context>
     <context>
+        <name>MenuBarUI</name>
+        <message>
+            <source>Nach Aktualisierungen suchen</source>
+            <comment>MessageBox title</comment>
+            <translation>Check for updates</translation>
+        </message>
+        <message>
+            <source>Die Suche nach Aktualisierungen kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>The update check cannot be loaded: the file %1 is missing or damaged. Please reinstall %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>NumericLineEdit</name>
         <message>
             <source>%1 .. %2</source>
@@ -1476,6 +1507,11 @@ Mirror the load matrix anyway?</translation>
             <source>Median</source>
             <comment>Column header</comment>
             <translation>Median</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht fehlt in diesem Bericht: Die Datei %1 fehlt oder ist beschädigt.</source>
+            <comment>Label</comment>
+            <translation>The 3D view is missing from this report: the file %1 is missing or damaged.</translation>
         </message>
     </context>
     <context>

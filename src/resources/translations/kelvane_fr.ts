@@ -591,6 +591,19 @@
         </message>
     </context>
     <context>
+        <name>HelpLoader</name>
+        <message>
+            <source>Hilfe zum %1</source>
+            <comment>MessageBox title</comment>
+            <translation>Aide sur %1</translation>
+        </message>
+        <message>
+            <source>Die Online-Hilfe kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>L'aide en ligne ne peut pas être chargée : le fichier %1 est absent ou endommagé. Veuillez réinstaller %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpViewerUI</name>
         <message>
             <source>Zurück</source>
@@ -862,6 +875,11 @@ Remplacer quand même la matrice de charge ?</translation>
             <source>Vergleich</source>
             <comment>Tab</comment>
             <translation>Comparaison</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>Label</comment>
+            <translation>La vue 3D ne peut pas être chargée : le fichier %1 est absent ou endommagé. Veuillez réinstaller %2.</translation>
         </message>
     </context>
     <context>
@@ -1310,6 +1328,19 @@ Appliquer quand même la symétrie ?</translation>
         </message>
     </context>
     <context>
+        <name>MenuBarUI</name>
+        <message>
+            <source>Nach Aktualisierungen suchen</source>
+            <comment>MessageBox title</comment>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+        <message>
+            <source>Die Suche nach Aktualisierungen kann nicht geladen werden: Die Datei %1 fehlt oder ist beschädigt. Installieren Sie %2 erneut.</source>
+            <comment>MessageBox text</comment>
+            <translation>La recherche de mises à jour ne peut pas être chargée : le fichier %1 est absent ou endommagé. Veuillez réinstaller %2.</translation>
+        </message>
+    </context>
+    <context>
         <name>NumericLineEdit</name>
         <message>
             <source>%1 .. %2</source>
@@ -1476,6 +1507,11 @@ Appliquer quand même la symétrie ?</translation>
             <source>Median</source>
             <comment>Column header</comment>
             <translation>Médiane</translation>
+        </message>
+        <message>
+            <source>Die 3D-Ansicht fehlt in diesem Bericht: Die Datei %1 fehlt oder ist beschädigt.</source>
+            <comment>Label</comment>
+            <translation>La vue 3D manque dans ce rapport : le fichier %1 est absent ou endommagé.</translation>
         </message>
     </context>
     <context>
