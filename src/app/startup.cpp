@@ -11,6 +11,7 @@
 #include "project/sizingsummary.h"
 #include "report/projectreportui.h"
 #include "report/reportexportui.h"
+#include "splashpicture.h"
 #include "systemranges/catalogsession.h"
 #include "webupdate/webupdatemodule.h"
 #include "widgetprompt.h"
@@ -18,7 +19,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QPixmap>
 #include <QSplashScreen>
@@ -26,6 +29,7 @@
 #include <QTimer>
 #include <QtDebug>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -63,12 +67,17 @@ void Startup::begin()
         m_widgetPrompt = std::make_unique<WidgetPrompt>();
         UserPrompt::setInstance(m_widgetPrompt.get());
     }
-    m_splash = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral(":/ressources/Splashscreen.png")));
+    // The font database (the font configuration read and every font listed) is built while
+    // the splash screen goes up, which mostly waits for the window system; the message
+    // below is the first text drawn and waits for it.
+    std::thread fontDatabase([] { QFontDatabase::families(); });
+    m_splash = std::make_unique<QSplashScreen>(QPixmap::fromImage(splashPicture(), Qt::NoFormatConversion));
     m_splash->show();
     QApplication::processEvents();
     m_splash->showMessage(QStringLiteral("%1 V %2").arg(QString::fromLatin1(kApplicationName),
                                                         QStringLiteral(KELVANE_VERSION_TEXT)),
                           Qt::AlignRight | Qt::AlignBottom, Qt::white);
+    fontDatabase.join();
 
     // The application style, a light palette whatever the desktop prefers, and menus
     // without animation.
@@ -87,6 +96,16 @@ void Startup::begin()
     QApplication::processEvents();
 
     QTimer::singleShot(kSplashMilliseconds, this, &Startup::showWindow);
+    QTimer::singleShot(0, this, &Startup::prepareWindow);
+}
+
+void Startup::prepareWindow()
+{
+    // Drawn once, hidden, at the size it will have: styles, layouts, pictures and glyphs
+    // are ready when it is shown.
+    m_mainWindow->restoreWindowGeometry();
+    QImage picture(m_mainWindow->size(), QImage::Format_RGB32);
+    m_mainWindow->render(&picture);
 }
 
 void Startup::showWindow()

@@ -37,6 +37,8 @@ signals:
     void started();
 
 private:
+    // While the splash screen stands: the main window drawn once, off the screen.
+    void prepareWindow();
     void showWindow();
 
     CommandLine m_commandLine;

@@ -1,6 +1,10 @@
 #include "norvikstyle.h"
 
+#include "common/fileicon.h"
+
+#include <QPointer>
 #include <QStyleFactory>
+#include <QWidget>
 
 namespace {
 
@@ -49,4 +53,15 @@ QRect NorvikStyle::subElementRect(SubElement element, const QStyleOption *option
     if (element == SE_TabBarTabText)
         result.adjust(0, -2, 0, 2);
     return result;
+}
+
+QIcon NorvikStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+{
+    // An option describes the moment of the call; such an icon is made at once.
+    if (option)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    return deferredIcon(
+        [base = QPointer<QStyle>(baseStyle()), standardIcon, widget = QPointer<QWidget>(const_cast<QWidget *>(widget))] {
+            return base ? base->standardIcon(standardIcon, nullptr, widget.data()) : QIcon();
+        });
 }

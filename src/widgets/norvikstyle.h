@@ -21,4 +21,9 @@ public:
                            const QWidget *widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption *option,
                          const QWidget *widget = nullptr) const override;
+    // The wrapped style's icons, made when first drawn: Qt reads them from image files, and
+    // the first one read loads every image format plugin, which widgets such as the menu
+    // bar ask for when they are made, not when they show the icon.
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 };

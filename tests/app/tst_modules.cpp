@@ -61,6 +61,10 @@ const QStringList kWebUpdate{QStringLiteral("kelvane-webupdate.so"), QStringLite
                              QStringLiteral("libcrypto.so")};
 // Brought by the web update and by the 3D view's QML chain.
 const QStringList kNetwork{QStringLiteral("libQt6Network.so")};
+// Qt's image format plugins, which Qt loads, all of them, to learn the format of a picture
+// read without one; the program's own pictures are PNG and need none.
+const QStringList kImagePlugins{QStringLiteral("libqgif.so"), QStringLiteral("libqico.so"),
+                                QStringLiteral("libqjpeg.so"), QStringLiteral("libqsvg.so")};
 
 QStringList mappedOf(const QStringList &prefixes)
 {
@@ -193,6 +197,9 @@ void TestModules::startupLoadsNoModule()
     RunningProgram program(m_matrixFile);
     QVERIFY(program.ok);
     QCOMPARE(mappedOf(kViewer3D + kHelp + kWebUpdate + kNetwork), QStringList());
+    // The window icon and the menu bar's icons are there all the same.
+    QVERIFY(!QApplication::windowIcon().pixmap(32).isNull());
+    QCOMPARE(mappedOf(kImagePlugins), QStringList());
 }
 
 void TestModules::firstUseLoadsEachModule()

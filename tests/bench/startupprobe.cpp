@@ -24,6 +24,9 @@ public:
         if (event->type() != QEvent::Paint || !object->isWidgetType())
             return false;
         QWidget *window = static_cast<QWidget *>(object)->window();
+        // A window drawn while hidden (into a picture) is not on the screen yet.
+        if (!window->isVisible())
+            return false;
         if (m_isWatched(window)) {
             if (!m_done) {
                 m_done = true;

@@ -512,8 +512,8 @@ bool saveBytes(const QByteArray &bytes, const QDir &dir, const QString &name)
 // The image with a palette of its 256 most frequent colours, every other colour (the
 // edges of shapes and letters) drawn in its nearest palette colour. An opaque picture of a
 // few flat colours and gradients looks the same and decodes several times faster than
-// with full colour and alpha, which matters for the splash screen: it is decoded before
-// anything else can be shown.
+// with full colour and alpha; for the splash screen, shown before anything else, it makes
+// the stored picture a quarter of its full-colour size.
 QImage withPalette(const QImage &image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -563,6 +563,28 @@ QImage withPalette(const QImage &image)
     return indexed;
 }
 
+// The splash screen as the program shows it without decoding anything: an 8-bit palette
+// picture stored plainly, in little-endian 32-bit words width, height and the number of
+// colours, the colours (0xAARRGGBB), then one palette index per pixel, row by row. The
+// program reads it straight from its resources (app/splashpicture.cpp).
+bool saveIndexedRaw(const QImage &indexed, const QDir &dir, const QString &name)
+{
+    QByteArray bytes;
+    auto word = [&bytes](quint32 value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xff));
+    };
+    const QList<QRgb> colours = indexed.colorTable();
+    word(quint32(indexed.width()));
+    word(quint32(indexed.height()));
+    word(quint32(colours.size()));
+    for (QRgb colour : colours)
+        word(colour);
+    for (int y = 0; y < indexed.height(); ++y)
+        bytes.append(reinterpret_cast<const char *>(indexed.constScanLine(y)), indexed.width());
+    return saveBytes(bytes, dir, name);
+}
+
 // The icon theme folder "hicolor" with the program icon and the document icons at the
 // usual sizes.
 bool saveThemeIcons(const QDir &dir)
@@ -592,7 +614,7 @@ int main(int argc, char **argv)
     QDir dir;
     if (!openOutputFolder(app.arguments(), "artwork", dir))
         return 2;
-    bool ok = savePng(withPalette(splash()), dir, QStringLiteral("Splashscreen.png"));
+    bool ok = saveIndexedRaw(withPalette(splash()), dir, QStringLiteral("Splashscreen.raw"));
     // The window icon: the window manager gets it with every window, decoded and sent pixel by
     // pixel, so it is as large as a title bar or task switcher shows it and no larger; the
     // desktop's launchers take the theme icons below.
