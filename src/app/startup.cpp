@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "common/fileicon.h"
+#include "common/orderedparallel.h"
 #include "consoleprompt.h"
 #include "help/helploader.h"
 #include "kelvaneui.h"
@@ -26,6 +27,7 @@
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QtDebug>
 #include <cstdio>
@@ -135,8 +137,20 @@ namespace {
 
 using RowsOfFile = bool (*)(const QString &, QString &, QString &);
 
-// The CSV of a script mode: the header, then the rows of every file that can be read.
-int printRows(const char *option, const QString &headerLine, RowsOfFile rowsOfFile, const QStringList &paths)
+// What one file gives: its rows as UTF-8, or why it cannot be read.
+struct FileRows
+{
+    bool read = false;
+    QByteArray rows;
+    QString error;
+};
+
+// The CSV of a script mode: the header, then the rows of every file that can be read, in
+// the order of the arguments. The files are read and computed on the machine's cores, a
+// bounded number ahead of the output, so that memory does not grow with their number.
+// `threadScope` gives each reading thread what it keeps for all its files.
+int printRows(const char *option, const QString &headerLine, RowsOfFile rowsOfFile, const QStringList &paths,
+              const std::function<std::shared_ptr<void>()> &threadScope = {})
 {
     if (paths.isEmpty()) {
         std::fprintf(stderr, "%s needs at least one project or load matrix file.\n", option);
@@ -145,17 +159,29 @@ int printRows(const char *option, const QString &headerLine, RowsOfFile rowsOfFi
     int status = 0;
     const QByteArray header = headerLine.toUtf8();
     std::fwrite(header.constData(), 1, size_t(header.size()), stdout);
-    for (const QString &path : paths) {
-        QString rows;
-        QString error;
-        if (!rowsOfFile(path, rows, error)) {
-            std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(QDir::toNativeSeparators(path)), qPrintable(error));
-            status = 1;
-            continue;
-        }
-        const QByteArray bytes = rows.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    }
+    // The rows of a file are small; a wide window keeps the other threads busy while one
+    // of them is held up on a file (or by a busy machine).
+    const int threads = QThread::idealThreadCount();
+    constexpr size_t kWindow = 1024;
+    forEachInOrder<FileRows>(
+        size_t(paths.size()), threads, kWindow,
+        [&](size_t i) {
+            FileRows file;
+            QString rows;
+            file.read = rowsOfFile(paths.at(qsizetype(i)), rows, file.error);
+            file.rows = rows.toUtf8();
+            return file;
+        },
+        [&](size_t i, FileRows &&file) {
+            if (!file.read) {
+                std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(QDir::toNativeSeparators(paths.at(qsizetype(i)))),
+                             qPrintable(file.error));
+                status = 1;
+                return;
+            }
+            std::fwrite(file.rows.constData(), 1, size_t(file.rows.size()), stdout);
+        },
+        threadScope);
     std::fflush(stdout);
     return status;
 }
@@ -172,8 +198,9 @@ int runSizingMode(const QStringList &paths)
     // Standard error names the files that cannot be read; which catalog rows a lookup did
     // not find is no news for a script.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
-    const CatalogSession catalogs;  // opened once for every file
-    return printRows("--sizing", SizingSummary::header(), &SizingSummary::rowsOfFile, paths);
+    // The catalogs are opened once for all the files a thread reads.
+    return printRows("--sizing", SizingSummary::header(), &SizingSummary::rowsOfFile, paths,
+                     [] { return std::make_shared<CatalogSession>(); });
 }
 
 int runReportMode(const QString &projectPath, const QString &outputPath)

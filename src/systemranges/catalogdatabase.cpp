@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -56,7 +57,14 @@ QSqlDatabase openCatalog(const QString &fileName, const QString &connectionName)
                              << QDir::toNativeSeparators(QFileInfo(besideProgram(fileName)).absoluteFilePath());
         return QSqlDatabase();
     }
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), freeConnectionName(connectionName));
+    // Threads of the scripts' summaries open catalogs at the same time: the name is chosen
+    // and taken in one step.
+    static QMutex naming;
+    QSqlDatabase database;
+    {
+        const QMutexLocker lock(&naming);
+        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), freeConnectionName(connectionName));
+    }
     // Read-only and immutable: opening never creates or changes a file, not even the
     // journal files that a damaged header asking for write-ahead logging would make.
     database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));

@@ -138,6 +138,26 @@ def main():
     records = list(csv.DictReader(io.StringIO(out, newline="")))
     check([r["file"] for r in records] == [plain_path], f"rows with unreadable files: {records}")
 
+    # Many files read side by side, each reading thread with catalogs of its own: every
+    # file gets its catalog values, and rows and messages keep the order of the arguments.
+    many, expected = [], []
+    for k in range(48):
+        if k % 5 == 4:
+            many.append(os.path.join(work, f"missing-{k}.kvn"))
+        elif k % 2:
+            many.append(plain_path)
+            expected.append(("", "within", "0.2938"))
+        else:
+            many.append(path)
+            expected += [("1", "within", "0.2938"), ("2", "over", "0.1901"), ("3", "within", "")]
+    status, out, err = run(program, "--sizing", *many)
+    check(status == 1, f"status {status} for many files with missing ones")
+    records = list(csv.DictReader(io.StringIO(out, newline="")))
+    check([(r["slot"], r["verdict"], r["drive_current"]) for r in records] == expected,
+          f"rows of many files: {[(r['slot'], r['verdict'], r['drive_current']) for r in records][:8]}")
+    named = [line.split(":")[0][len("Cannot read "):] for line in err.splitlines() if line.startswith("Cannot read ")]
+    check(named == [p for p in many if "missing-" in p], f"missing files not named in order: {named}")
+
     status, out, err = run(program, "--sizing")
     check(status == 1 and err != "", f"no files: status {status}, stderr {err!r}")
     status, out, err = run(program, "--sizing", "--summary", plain_path)

@@ -135,6 +135,27 @@ def main():
     records = list(csv.DictReader(io.StringIO(out, newline="")))
     check([r["file"] for r in records] == [single_path], f"rows with unreadable files: {records}")
 
+    # Many files are read side by side; rows and messages still come in the order of the
+    # arguments. File k runs k + 1 hours; every seventh cannot be read.
+    many, readable, unreadable = [], [], []
+    for k in range(90):
+        path = os.path.join(work, f"many-{k:02d}.json")
+        with open(path, "w") as f:
+            if k % 7 == 3:
+                f.write('{"id": "LoadMatrix"}')
+                unreadable.append(path)
+            else:
+                json.dump(matrix([0, 0, 0, 0, 0, 0, 0, 0, k + 1]), f)
+                readable.append((path, k + 1))
+        many.append(path)
+    status, out, err = run(program, *many)
+    check(status == 1, f"status {status} for many files with unreadable ones")
+    records = list(csv.DictReader(io.StringIO(out, newline="")))
+    check([(r["file"], round(float(r["run_time_h"]))) for r in records] == readable,
+          f"rows of many files not in the order of the arguments: {[r['file'] for r in records][:10]}")
+    named = [line.split(":")[0][len("Cannot read "):] for line in err.splitlines() if line.startswith("Cannot read ")]
+    check(named == unreadable, f"unreadable files not named in order: {named}")
+
     status, out, err = run(program)
     check(status == 1 and err != "", f"no files: status {status}, stderr {err!r}")
 
