@@ -1,5 +1,6 @@
 #include "csvwriter.h"
 
+#include <QLocale>
 #include <cmath>
 
 QString CsvWriter::field(const QString &text)
@@ -37,4 +38,13 @@ QString CsvWriter::number(double value, int decimals)
             text.remove(0, 1);
     }
     return text;
+}
+
+QString CsvWriter::number(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    if (value == 0.0)
+        return QStringLiteral("0");  // also for -0
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }

@@ -14,4 +14,6 @@ public:
     // A number with "." as decimal separator and `decimals` decimals; empty for
     // not-a-number and infinities, so that a missing value stays an empty field.
     static QString number(double value, int decimals);
+    // The same in the shortest form that reads back as `value` ("91187", "5.9").
+    static QString number(double value);
 };

@@ -6,6 +6,7 @@
 #include "widgets/comparisonselectionview.h"
 #include "heatmap/heatmapcomparison.h"
 #include "heatmap/heatmapcomparisonui.h"
+#include "heatmap/heatmapcelldecimals.h"
 #include "heatmap/heatmapview.h"
 #include "loadmatrixcomparison.h"
 #include "projectview/loadmatrixsettings.h"
@@ -13,11 +14,13 @@
 #include "widgets/exportmenuui.h"
 #include "widgets/graphicsviewpicture.h"
 #include "widgets/limitedtextedit.h"
+#include "widgets/splitterfit.h"
 
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -25,11 +28,14 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 const char kSelector1Name[] = "Selector1Frame";
 const char kSelector2Name[] = "Selector2Frame";
+// The share of the tab's width the right side takes (when its table needs no more).
+constexpr double kRightShare = 0.24;
 
 // A part of a pair page: a label above its content, which takes the height.
 QWidget *labelledPart(QLabel *label, QWidget *content)
@@ -82,14 +88,13 @@ LoadMatrixComparisonUI::LoadMatrixComparisonUI(LoadMatrixComparison *model, QWid
     m_pSplitter->setChildrenCollapsible(false);
     m_pSplitter->addWidget(m_pLeftStack);
     m_pSplitter->addWidget(right);
-    m_pSplitter->setStretchFactor(0, 1);
-    m_pSplitter->setStretchFactor(1, 0);
-    // The heat map takes what the window gains; the right side keeps room for the table's
-    // four columns and never gets narrower than the selectors and three of them need. (The
-    // sizes stay below any real width, so the splitter keeps the right one when it grows.)
-    const int line = fontMetrics().height();
-    m_pSplitter->setSizes({line * 30, line * 26});
-    right->setMinimumWidth(line * 21);
+    // The right side starts wide enough for the values of its table and the names of its
+    // fixed columns (the titles may be cut) and takes its share as the window grows; the
+    // heat map takes the rest.
+    m_pSplitterFit = new SplitterFit(m_pSplitter, [this](int width) {
+        const Pair *p = shownPair();
+        return std::max(p && p->table ? p->table->namesWidth() : 0, int(width * kRightShare));
+    });
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_pSplitter);
@@ -168,6 +173,8 @@ LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::builtPair(size_t index1, s
     p->view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ExportMenuUI::attach(p->view, [this](QMenu *menu) {
         ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
+        menu->addSeparator();
+        HeatMapCellDecimals::addMenuAction(menu);
     });
     QWidget *page = createPairPage(index1, index2);
     const int index = int(index1 * m_slotCount + index2);
@@ -181,6 +188,7 @@ LoadMatrixComparisonUI::Pair *LoadMatrixComparisonUI::builtPair(size_t index1, s
         if (current)
             stack->setCurrentIndex(index);
     }
+    connect(p->table, &BaseSelectionView::widthsChanged, m_pSplitterFit, &SplitterFit::apply);
     QWidget::setTabOrder(m_pResetButton, p->table);
     QWidget::setTabOrder(p->table, p->description);
     retranslatePair(*p);
@@ -388,6 +396,7 @@ void LoadMatrixComparisonUI::changeView(int index)
     builtPair(size_t(index) / m_slotCount, size_t(index) % m_slotCount);
     m_pLeftStack->setCurrentIndex(index);
     m_pRightStack->setCurrentIndex(index);
+    m_pSplitterFit->apply();
 }
 
 void LoadMatrixComparisonUI::showErrorPopUp()

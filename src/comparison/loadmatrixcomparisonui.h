@@ -19,6 +19,7 @@ class QPushButton;
 class QSplitter;
 class QStackedWidget;
 class QTableView;
+class SplitterFit;
 
 // The "Vergleich" tab: the heat map of the selected pair on the left; on the right the two
 // selectors, the reset button and, per pair, the table of marked cells and the pair's
@@ -98,6 +99,7 @@ private:
     LoadMatrixComparison *m_pModel = nullptr;
     size_t m_slotCount = 0;
     QSplitter *m_pSplitter = nullptr;
+    SplitterFit *m_pSplitterFit = nullptr;
     QStackedWidget *m_pLeftStack = nullptr;
     QStackedWidget *m_pRightStack = nullptr;
     QFrame *m_pSelectorFrame1 = nullptr;

@@ -98,7 +98,7 @@ void HeatMapComparisonUI::paint(QPainter *painter, const QStyleOptionGraphicsIte
 
     const int m = g.legendSteps;
     const QRectF band = g.legendLabelBand;
-    const double step = g.speedCount * g.cellSize / (2.0 * m);
+    const double step = g.speedCount * g.cellHeight / (2.0 * m);
     const QStringList labels = legendLabels(largest, m);
     for (int k = -m; k <= m; ++k) {
         const QRectF rect(band.left(), band.top() - 10.0 + step * (m + k), band.width(), 20.0);

@@ -65,11 +65,18 @@ HeatMapLimitUI::HeatMapLimitUI(HeatMapLimit *data, QGraphicsItem *parent)
 
 QRectF HeatMapLimitUI::indexRect(const std::pair<double, double> &torque, const std::pair<double, double> &speed) const
 {
-    // A range that reaches past the cells shown is drawn to their edge.
-    const auto onGrid = [](double index, int count) { return std::clamp(index, 0.0, double(count)); };
+    // The frame runs along cell borders around the cells that count as inside (those the
+    // range covers at least in part, as marking counts them), so it never crosses the number
+    // of a boundary cell. A range that reaches past the cells shown is drawn to their edge.
+    const auto border = [](double index, int count, bool upper) {
+        const double cell = upper ? std::ceil(index) : std::floor(index);
+        return std::isfinite(cell) ? std::clamp(cell, 0.0, double(count)) : 0.0;
+    };
+    const auto lower = [](const std::pair<double, double> &range) { return std::min(range.first, range.second); };
+    const auto upper = [](const std::pair<double, double> &range) { return std::max(range.first, range.second); };
     const HeatMapGeometry &g = geometry();
-    return QRectF(bucketPosition(onGrid(torque.first, g.torqueCount), onGrid(speed.first, g.speedCount)),
-                  bucketPosition(onGrid(torque.second, g.torqueCount), onGrid(speed.second, g.speedCount)))
+    return QRectF(bucketPosition(border(lower(torque), g.torqueCount, false), border(lower(speed), g.speedCount, false)),
+                  bucketPosition(border(upper(torque), g.torqueCount, true), border(upper(speed), g.speedCount, true)))
         .normalized();
 }
 
@@ -191,7 +198,8 @@ void HeatMapLimitUI::drawLabels(QPainter *painter)
     const auto lm = m_pLimit->getLmJson();
     LabelArea area;
     area.cells = g.grid;
-    area.cellSize = g.cellSize;
+    area.cellWidth = g.cellWidth;
+    area.cellHeight = g.cellHeight;
     area.torqueCount = g.torqueCount;
     area.speedCount = g.speedCount;
     area.hasTime = [lm](int t, int n) { return lm->cellSeconds(t, n) != 0.0; };

@@ -1,6 +1,7 @@
 #include "heatmapobjectui.h"
 
 #include "common/numberformat.h"
+#include "heatmapcelldecimals.h"
 #include "loadmatrix/loadmatrixjson.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -37,18 +38,20 @@ double horizontalScale(const QTransform &transform)
 
 // --- Geometry --------------------------------------------------------------------------------
 
-HeatMapGeometry HeatMapGeometry::layout(double scale, int torqueCount, int speedCount)
+HeatMapGeometry HeatMapGeometry::layout(double scale, int torqueCount, int speedCount, double cellWidth,
+                                        double cellHeight)
 {
     HeatMapGeometry g;
     g.scale = scale;
     g.torqueCount = std::max(torqueCount, 0);
     g.speedCount = std::max(speedCount, 0);
-    g.cellSize = 30.0 * scale;
-    g.legendSteps = std::max(1, int(5.0 * scale));
+    g.cellWidth = std::max(30.0 * scale, cellWidth);
+    g.cellHeight = std::max(30.0 * scale, cellHeight);
+    g.legendSteps = std::max(1, int(5.0 * g.cellHeight / 30.0));
     const double labelGap = 4.0 * scale;
     const double legendGap = 10.0 * scale;
 
-    g.grid = QRectF(75.0 + labelGap, 15.0, g.torqueCount * g.cellSize, g.speedCount * g.cellSize);
+    g.grid = QRectF(75.0 + labelGap, 15.0, g.torqueCount * g.cellWidth, g.speedCount * g.cellHeight);
     g.torqueLabelBand = QRectF(g.grid.left(), g.grid.bottom() + labelGap, g.grid.width(), kLabelDepth);
     g.torqueTitleBand = QRectF(g.grid.left(), g.torqueLabelBand.bottom(), g.grid.width(), kTitleDepth);
     g.speedTitleBand = QRectF(5.0, g.grid.top(), kTitleDepth, g.grid.height());
@@ -59,6 +62,29 @@ HeatMapGeometry HeatMapGeometry::layout(double scale, int torqueCount, int speed
     g.legendTitleBand = QRectF(g.legendLabelBand.right(), g.grid.top(), kTitleDepth, g.grid.height());
     g.bounds = QRectF(0.0, 0.0, g.legendTitleBand.right() + 5.0, g.torqueTitleBand.bottom() + 5.0);
     return g;
+}
+
+HeatMapGeometry HeatMapGeometry::fill(const QSize &viewSize, int torqueCount, int speedCount)
+{
+    // The item's extent is affine in x: W(x) = W0 + Wk x, H(x) = H0 + Hk x.
+    const HeatMapGeometry one = layout(1.0, torqueCount, speedCount);
+    const HeatMapGeometry half = layout(0.5, torqueCount, speedCount);
+    const double wk = 2.0 * (one.bounds.width() - half.bounds.width());
+    const double w0 = one.bounds.width() - wk;
+    const double hk = 2.0 * (one.bounds.height() - half.bounds.height());
+    const double h0 = one.bounds.height() - hk;
+    const double width = viewSize.width() - 4.0;
+    const double height = viewSize.height() - 4.0;
+    double scale = kMinimumScale;
+    if (wk > 0.0 && hk > 0.0)
+        scale = std::min((width - w0) / wk, (height - h0) / hk);
+    scale = std::max(scale, kMinimumScale);
+    const HeatMapGeometry square = layout(scale, torqueCount, speedCount);
+    const double cellWidth = square.cellWidth
+                             + (torqueCount > 0 ? std::max(width - square.bounds.width(), 0.0) / torqueCount : 0.0);
+    const double cellHeight = square.cellHeight
+                              + (speedCount > 0 ? std::max(height - square.bounds.height(), 0.0) / speedCount : 0.0);
+    return layout(scale, torqueCount, speedCount, cellWidth, cellHeight);
 }
 
 HeatMapLineMetrics HeatMapLineMetrics::forCell(double cellSize, double deviceScale)
@@ -86,9 +112,9 @@ HeatMapObjectUI::HeatMapObjectUI(HeatMapObject *data, QGraphicsItem *parent)
     m_pToolTipTimer = new QTimer(this);
     m_pToolTipTimer->setSingleShot(true);
     connect(m_pToolTipTimer, &QTimer::timeout, this, &HeatMapObjectUI::showPendingToolTip);
+    connect(&HeatMapCellDecimals::instance(), &HeatMapCellDecimals::changed, this, [this] { update(); });
     setAcceptHoverEvents(true);
-    m_geometry = HeatMapGeometry::layout(1.0, data ? data->torqueCount() : HeatMapObject::kMaxTorqueBuckets,
-                                         data ? data->speedCount() : HeatMapObject::kMaxSpeedBuckets);
+    m_geometry = HeatMapGeometry::layout(1.0, shownTorqueCount(), shownSpeedCount());
 }
 
 HeatMapObjectUI::~HeatMapObjectUI()
@@ -96,17 +122,34 @@ HeatMapObjectUI::~HeatMapObjectUI()
     hideOwnToolTip();
 }
 
+int HeatMapObjectUI::shownTorqueCount() const
+{
+    return m_pData ? m_pData->torqueCount() : HeatMapObject::kMaxTorqueBuckets;
+}
+
+int HeatMapObjectUI::shownSpeedCount() const
+{
+    return m_pData ? m_pData->speedCount() : HeatMapObject::kMaxSpeedBuckets;
+}
+
 QRectF HeatMapObjectUI::boundingRect() const
 {
     return m_geometry.bounds;
 }
 
-void HeatMapObjectUI::setLayoutScale(double scale)
+void HeatMapObjectUI::applyLayout(const HeatMapGeometry &geometry)
 {
     prepareGeometryChange();
-    m_geometry = HeatMapGeometry::layout(scale, m_pData ? m_pData->torqueCount() : HeatMapObject::kMaxTorqueBuckets,
-                                         m_pData ? m_pData->speedCount() : HeatMapObject::kMaxSpeedBuckets);
+    m_geometry = geometry;
     update();
+    if (scene())
+        scene()->setSceneRect(boundingRect());
+}
+
+void HeatMapObjectUI::setLayoutScale(double scale)
+{
+    m_viewSize = QSize();
+    applyLayout(HeatMapGeometry::layout(scale, shownTorqueCount(), shownSpeedCount()));
 }
 
 QSize HeatMapObjectUI::preferredSize(const QFont &font)
@@ -120,46 +163,36 @@ void HeatMapObjectUI::resize(QResizeEvent *event)
 {
     if (!event)
         return;
-    const int t = m_pData ? m_pData->torqueCount() : HeatMapObject::kMaxTorqueBuckets;
-    const int n = m_pData ? m_pData->speedCount() : HeatMapObject::kMaxSpeedBuckets;
-    const HeatMapGeometry one = HeatMapGeometry::layout(1.0, t, n);
-    const HeatMapGeometry half = HeatMapGeometry::layout(0.5, t, n);
-    const double wk = 2.0 * (one.bounds.width() - half.bounds.width());
-    const double w0 = one.bounds.width() - wk;
-    const double hk = 2.0 * (one.bounds.height() - half.bounds.height());
-    const double h0 = one.bounds.height() - hk;
-    const QSize size = event->size();
-    double scale = kMinimumScale;
-    if (wk > 0.0 && hk > 0.0)
-        scale = std::min((size.width() - w0 - 4.0) / wk, (size.height() - h0 - 4.0) / hk);
-    setLayoutScale(std::max(scale, kMinimumScale));
-    if (scene())
-        scene()->setSceneRect(boundingRect());
+    m_viewSize = event->size();
+    applyLayout(HeatMapGeometry::fill(m_viewSize, shownTorqueCount(), shownSpeedCount()));
 }
 
 void HeatMapObjectUI::updateGraph()
 {
-    setLayoutScale(m_geometry.scale);
-    if (scene())
-        scene()->setSceneRect(boundingRect());
+    if (m_viewSize.isValid())
+        applyLayout(HeatMapGeometry::fill(m_viewSize, shownTorqueCount(), shownSpeedCount()));
+    else
+        applyLayout(HeatMapGeometry::layout(m_geometry.scale, shownTorqueCount(), shownSpeedCount()));
 }
 
 QRectF HeatMapObjectUI::cellRect(int torqueIndex, int speedIndex) const
 {
-    const double s = m_geometry.cellSize;
+    const double w = m_geometry.cellWidth;
+    const double h = m_geometry.cellHeight;
     const QRectF &grid = m_geometry.grid;
-    const QPointF topLeft(grid.left() + torqueIndex * s, grid.top() + (m_geometry.speedCount - 1 - speedIndex) * s);
-    const QPointF bottomRight(grid.left() + (torqueIndex + 1) * s, grid.top() + (m_geometry.speedCount - speedIndex) * s);
+    const QPointF topLeft(grid.left() + torqueIndex * w, grid.top() + (m_geometry.speedCount - 1 - speedIndex) * h);
+    const QPointF bottomRight(grid.left() + (torqueIndex + 1) * w, grid.top() + (m_geometry.speedCount - speedIndex) * h);
     return QRectF(topLeft, bottomRight);
 }
 
 std::optional<std::pair<int, int>> HeatMapObjectUI::cellAt(const QPointF &position) const
 {
-    const double s = m_geometry.cellSize;
-    if (!(s > 0.0))
+    const double w = m_geometry.cellWidth;
+    const double h = m_geometry.cellHeight;
+    if (!(w > 0.0 && h > 0.0))
         return std::nullopt;
-    const double c = std::floor((position.x() - m_geometry.grid.left()) / s);
-    const double r = std::floor((position.y() - m_geometry.grid.top()) / s);
+    const double c = std::floor((position.x() - m_geometry.grid.left()) / w);
+    const double r = std::floor((position.y() - m_geometry.grid.top()) / h);
     if (!(c >= 0.0 && c < m_geometry.torqueCount && r >= 0.0 && r < m_geometry.speedCount))
         return std::nullopt;
     return std::make_pair(int(c), m_geometry.speedCount - 1 - int(r));
@@ -167,22 +200,23 @@ std::optional<std::pair<int, int>> HeatMapObjectUI::cellAt(const QPointF &positi
 
 QPointF HeatMapObjectUI::bucketPosition(double torquePosition, double speedPosition) const
 {
-    const double s = m_geometry.cellSize;
-    return QPointF(m_geometry.grid.left() + torquePosition * s,
-                   m_geometry.grid.top() + (m_geometry.speedCount - speedPosition) * s);
+    return QPointF(m_geometry.grid.left() + torquePosition * m_geometry.cellWidth,
+                   m_geometry.grid.top() + (m_geometry.speedCount - speedPosition) * m_geometry.cellHeight);
 }
 
 // --- Drawing --------------------------------------------------------------------------------
 
 QString HeatMapObjectUI::cellText(double value)
 {
-    return fixedNumber(value, 0);
+    return fixedNumber(value, HeatMapCellDecimals::instance().decimals());
 }
 
 std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatMapValues &values) const
 {
-    const double s = m_geometry.cellSize;
-    const HeatMapLineMetrics metrics = HeatMapLineMetrics::forCell(s, horizontalScale(painter->worldTransform()));
+    const double w = m_geometry.cellWidth;
+    const double h = m_geometry.cellHeight;
+    const HeatMapLineMetrics metrics =
+        HeatMapLineMetrics::forCell(m_geometry.cellSize(), horizontalScale(painter->worldTransform()));
     const double margin = (metrics.textMargin + 1.0) * 2.0;
     QSet<QString> distinct;
     for (int t = 0; t < m_geometry.torqueCount && t < HeatMapObject::kMaxTorqueBuckets; ++t) {
@@ -194,13 +228,13 @@ std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatM
     QPaintDevice *device = painter->device();
     auto fits = [&](const QFont &font) {
         const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-        if (fm.height() > s)
+        if (fm.height() > h)
             return false;
-        const double h = (fm.ascent() - fm.descent()) / 2.0;
-        if ((std::max(fm.capHeight() - h, h) + metrics.textMargin + 1.0) * 2.0 > s)
+        const double half = (fm.ascent() - fm.descent()) / 2.0;
+        if ((std::max(fm.capHeight() - half, half) + metrics.textMargin + 1.0) * 2.0 > h)
             return false;
         for (const QString &text : std::as_const(distinct)) {
-            if (fm.horizontalAdvance(text) + margin > s)
+            if (fm.horizontalAdvance(text) + margin > w)
                 return false;
         }
         return true;
@@ -264,7 +298,7 @@ void HeatMapObjectUI::drawCell(QPainter *painter, int torqueIndex, int speedInde
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::NoPen);
         painter->setBrush(line);
-        const double radius = 0.1 * m_geometry.cellSize;
+        const double radius = 0.1 * m_geometry.cellSize();
         painter->drawEllipse(cell.center(), radius, radius);
         painter->restore();
     }
@@ -275,7 +309,7 @@ void HeatMapObjectUI::drawMarks(QPainter *painter) const
     if (!m_pData)
         return;
     const QTransform transform = painter->worldTransform();
-    const HeatMapLineMetrics metrics = HeatMapLineMetrics::forCell(m_geometry.cellSize, horizontalScale(transform));
+    const HeatMapLineMetrics metrics = HeatMapLineMetrics::forCell(m_geometry.cellSize(), horizontalScale(transform));
     const int lw = metrics.lineWidth;
     const int inset = metrics.inset;
     painter->save();
@@ -308,7 +342,7 @@ void HeatMapObjectUI::drawSpeedLabel(QPainter *painter, int speedIndex, const Lo
 {
     const QRectF cell = cellRect(0, speedIndex);
     const QRectF rect(m_geometry.speedLabelBand.left(), cell.top(), m_geometry.speedLabelBand.width(),
-                      m_geometry.cellSize);
+                      m_geometry.cellHeight);
     painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, fixedNumber(loadMatrix.speedAverage(speedIndex), 1));
 }
 
@@ -318,7 +352,7 @@ void HeatMapObjectUI::drawTorqueLabel(QPainter *painter, int torqueIndex, const 
     painter->save();
     painter->translate(cell.left(), m_geometry.torqueLabelBand.bottom());
     painter->rotate(-90.0);
-    painter->drawText(QRectF(0.0, 0.0, kLabelDepth, m_geometry.cellSize), Qt::AlignRight | Qt::AlignVCenter,
+    painter->drawText(QRectF(0.0, 0.0, kLabelDepth, m_geometry.cellWidth), Qt::AlignRight | Qt::AlignVCenter,
                       fixedNumber(loadMatrix.torqueAverage(torqueIndex), 1));
     painter->restore();
 }

@@ -6,8 +6,10 @@
 #include <QGraphicsObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -20,14 +22,18 @@ class QTimer;
 using HeatMapValues = std::array<std::array<double, HeatMapObject::kMaxSpeedBuckets>, HeatMapObject::kMaxTorqueBuckets>;
 
 // The layout of a heat map item for one scale x, in item units. Torque runs to the right
-// (bucket 0 at the left), speed upwards (bucket 0 at the bottom).
+// (bucket 0 at the left), speed upwards (bucket 0 at the bottom). Cells are 30 x square, or
+// wider or taller where the view leaves room beside or below the square grid; the bands
+// around the grid keep their depths.
 struct HeatMapGeometry
 {
     double scale = 1.0;
-    double cellSize = 30.0;   // 30 x
+    double cellWidth = 30.0;  // 30 x or more
+    double cellHeight = 30.0; // 30 x or more
     int torqueCount = 0;      // columns
     int speedCount = 0;       // rows
-    int legendSteps = 5;      // legend labels run from -legendSteps to +legendSteps; at least 1
+    int legendSteps = 5;      // legend labels run from -legendSteps to +legendSteps: 5 per 30
+                              // units of cell height, at least 1
     QRectF grid;              // the cells
     QRectF torqueLabelBand;   // below the grid
     QRectF torqueTitleBand;   // below the torque labels
@@ -38,7 +44,15 @@ struct HeatMapGeometry
     QRectF legendTitleBand;   // right of the legend labels
     QRectF bounds;            // the whole item
 
-    static HeatMapGeometry layout(double scale, int torqueCount, int speedCount);
+    // The smaller side of a cell: what the cell outlines, mark frames and dots are sized by.
+    double cellSize() const { return std::min(cellWidth, cellHeight); }
+
+    // Square cells of 30 x, or cells of the given width and height where they are larger.
+    static HeatMapGeometry layout(double scale, int torqueCount, int speedCount, double cellWidth = 0.0,
+                                  double cellHeight = 0.0);
+    // The layout that fills a view of `viewSize`: the scale of the largest square grid that
+    // fits (at least 0.1), its cells then widened and heightened into the room left over.
+    static HeatMapGeometry fill(const QSize &viewSize, int torqueCount, int speedCount);
 };
 
 // Pen metrics of the cell outlines and mark frames for a cell size and the painter's
@@ -90,7 +104,7 @@ public:
 
     const HeatMapGeometry &geometry() const { return m_geometry; }
     double layoutScale() const { return m_geometry.scale; }
-    // Lays the item out for scale x (resize() keeps x at 0.1 or more).
+    // Lays the item out for scale x with square cells (resize() keeps x at 0.1 or more).
     void setLayoutScale(double scale);
     // The view size the item needs for `font`: laid out at font height / 30, plus 4 × 4.
     QSize preferredSize(const QFont &font);
@@ -102,10 +116,12 @@ public:
     // Item position of fractional bucket coordinates (torque a, speed b in bucket units).
     QPointF bucketPosition(double torquePosition, double speedPosition) const;
 
-    // The text a cell shows for `value`: system locale, fixed, 0 decimals.
+    // The text a cell shows for `value`: system locale, fixed, with the decimals the user
+    // chose for heat map cells (HeatMapCellDecimals: none by default).
     static QString cellText(double value);
     // The painter's font or the largest smaller one (steps of 0.5 pt, not below 6 pt) in
-    // which every non-zero value fits a cell; none when even 6 pt is too large.
+    // which every non-zero value fits a cell (its width, and its height for the line); none
+    // when even 6 pt is too large.
     std::optional<QFont> fittingFont(QPainter *painter, const HeatMapValues &values) const;
 
     // Drawing helpers for paint().
@@ -131,7 +147,7 @@ public:
 public slots:
     // Fits the item into the view that was resized.
     void resize(QResizeEvent *event);
-    // Takes the data object's counts again and repaints.
+    // Takes the data object's counts again (filling the view of the last resize) and repaints.
     void updateGraph();
 
 protected:
@@ -152,9 +168,13 @@ private:
     void hideOwnToolTip();
     // The device rectangle of a cell, corners rounded to whole pixels.
     QRect deviceCellRect(const QTransform &transform, int torqueIndex, int speedIndex) const;
+    void applyLayout(const HeatMapGeometry &geometry);
+    int shownTorqueCount() const;
+    int shownSpeedCount() const;
 
     QPointer<HeatMapObject> m_pData;
     HeatMapGeometry m_geometry;
+    QSize m_viewSize;  // of the last resize; empty while the scale was set directly
     QTimer *m_pToolTipTimer = nullptr;
     QString m_pendingToolTip;
     QPoint m_toolTipPosition;

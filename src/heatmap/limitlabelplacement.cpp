@@ -10,6 +10,9 @@ constexpr double kOutside = 1e9;
 constexpr double kBorderCost = 1000.0;
 constexpr double kCellCost = 10.0;
 constexpr double kPositionCost = 0.1;
+constexpr size_t kCornerPlaces = 9;
+constexpr double kSidePlaceCost = 0.9;
+constexpr double kSideStepCost = 1e-4;
 // A border counts 1.5 units to each side of its line; a box shrunk by a little more than
 // that touches it only when it really crosses the line.
 constexpr double kBorderHalfWidth = 1.5;
@@ -41,13 +44,14 @@ bool crossesBorder(const QRectF &box, const QRectF &rect)
 
 int coveredCellsWithTime(const QRectF &box, const LabelArea &area)
 {
-    if (!area.hasTime || area.cellSize <= 0.0)
+    if (!area.hasTime || area.cellWidth <= 0.0 || area.cellHeight <= 0.0)
         return 0;
-    const double s = area.cellSize;
-    const int firstColumn = std::max(0, int(std::floor((box.left() - area.cells.left()) / s)));
-    const int lastColumn = std::min(area.torqueCount - 1, int(std::floor((box.right() - area.cells.left() - 1e-6) / s)));
-    const int firstRow = std::max(0, int(std::floor((box.top() - area.cells.top()) / s)));
-    const int lastRow = std::min(area.speedCount - 1, int(std::floor((box.bottom() - area.cells.top() - 1e-6) / s)));
+    const double w = area.cellWidth;
+    const double h = area.cellHeight;
+    const int firstColumn = std::max(0, int(std::floor((box.left() - area.cells.left()) / w)));
+    const int lastColumn = std::min(area.torqueCount - 1, int(std::floor((box.right() - area.cells.left() - 1e-6) / w)));
+    const int firstRow = std::max(0, int(std::floor((box.top() - area.cells.top()) / h)));
+    const int lastRow = std::min(area.speedCount - 1, int(std::floor((box.bottom() - area.cells.top() - 1e-6) / h)));
     int count = 0;
     for (int column = firstColumn; column <= lastColumn; ++column) {
         for (int row = firstRow; row <= lastRow; ++row) {
@@ -61,7 +65,7 @@ int coveredCellsWithTime(const QRectF &box, const LabelArea &area)
 
 } // namespace
 
-std::vector<QRectF> labelCandidates(const QRectF &r, const QSizeF &size)
+std::vector<QRectF> labelCandidates(const QRectF &r, const QSizeF &size, double columnStep, double rowStep)
 {
     const double w = size.width();
     const double h = size.height();
@@ -79,6 +83,21 @@ std::vector<QRectF> labelCandidates(const QRectF &r, const QSizeF &size)
     std::vector<QRectF> boxes;
     for (const QPointF &origin : origins)
         boxes.emplace_back(origin, size);
+    // Then along each side, inside and outside, a cell at a time.
+    if (columnStep > 0.0) {
+        const int steps = int(std::floor((r.width() - w) / columnStep));
+        for (const double y : {r.top(), r.top() - h, r.bottom() - h, r.bottom()}) {
+            for (int k = 1; k <= steps; ++k)
+                boxes.emplace_back(QPointF(r.left() + k * columnStep, y), size);
+        }
+    }
+    if (rowStep > 0.0) {
+        const int steps = int(std::floor((r.height() - h) / rowStep));
+        for (const double x : {r.left(), r.left() - w, r.right() - w, r.right()}) {
+            for (int k = 1; k <= steps; ++k)
+                boxes.emplace_back(QPointF(x, r.top() + k * rowStep), size);
+        }
+    }
     return boxes;
 }
 
@@ -114,11 +133,16 @@ std::vector<std::optional<QRectF>> placeLimitLabels(const QList<LimitOverlayItem
     for (int k : order) {
         if (k >= boxSizes.size())
             continue;
-        const std::vector<QRectF> candidates = labelCandidates(items.at(k).rect, boxSizes.at(k));
+        const std::vector<QRectF> candidates =
+            labelCandidates(items.at(k).rect, boxSizes.at(k), area.cellWidth, area.cellHeight);
         double best = kOutside;
         std::optional<QRectF> chosen;
         for (size_t position = 0; position < candidates.size(); ++position) {
-            const double cost = labelCost(candidates[position], items, placed, area) + kPositionCost * double(position);
+            // The nine places at the corners come first; a place along a side wins only where
+            // they all hide more.
+            const double order = position < kCornerPlaces ? kPositionCost * double(position)
+                                                          : kSidePlaceCost + kSideStepCost * double(position);
+            const double cost = labelCost(candidates[position], items, placed, area) + order;
             if (cost < best) {
                 best = cost;
                 chosen = candidates[position];

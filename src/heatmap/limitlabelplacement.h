@@ -30,22 +30,26 @@ struct PlacedLabel
 struct LabelArea
 {
     QRectF cells;
-    double cellSize = 30.0;
+    double cellWidth = 30.0;
+    double cellHeight = 30.0;
     int torqueCount = 0;
     int speedCount = 0;
     std::function<bool(int torqueIndex, int speedIndex)> hasTime;
 };
 
-// Places one label box per item, smallest rectangle first: of nine positions at the corners,
-// beside and above its rectangle, the one inside the cells that crosses the fewest range
-// borders and covers the fewest cells with time (earlier positions win ties). Entry k is the
-// box of item k, or none when no position lies inside the cells without overlapping a box
-// placed before.
+// Places one label box per item, smallest rectangle first: of the places at the corners,
+// beside and above its rectangle and then along its sides, the one inside the cells that
+// crosses the fewest range borders and covers the fewest cells with time (the corners win
+// ties, earlier places among them). Entry k is the box of item k, or none when no place lies
+// inside the cells without overlapping a box placed before.
 std::vector<std::optional<QRectF>> placeLimitLabels(const QList<LimitOverlayItem> &items,
                                                     const QList<QSizeF> &boxSizes, const LabelArea &area);
 
-// The nine candidate boxes of size `size` for a range rectangle, in order of preference.
-std::vector<QRectF> labelCandidates(const QRectF &rect, const QSizeF &size);
+// The candidate boxes of size `size` for a range rectangle, in order of preference: nine at
+// its corners, beside and above it; then, with steps given, along its top and bottom edges
+// (inside and outside) a column at a time and along its left and right edges a row at a time.
+std::vector<QRectF> labelCandidates(const QRectF &rect, const QSizeF &size, double columnStep = 0.0,
+                                    double rowStep = 0.0);
 // What a box costs: 1e9 outside the cells or over a placed box, else 1000 per range border
 // it crosses and 10 per covered cell with time.
 double labelCost(const QRectF &box, const QList<LimitOverlayItem> &items, const std::vector<QRectF> &placed,

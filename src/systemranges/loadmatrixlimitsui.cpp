@@ -6,6 +6,7 @@
 #include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
 #include "heatmap/heatmaplimitui.h"
+#include "heatmap/heatmapcelldecimals.h"
 #include "heatmap/heatmapview.h"
 #include "lmlimitsettings.h"
 #include "loadmatrixlimits.h"
@@ -19,6 +20,7 @@
 #include "projectview/loadmatrixsettings.h"
 #include "widgets/elidedcombobox.h"
 #include "widgets/limitedtextedit.h"
+#include "widgets/splitterfit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -29,6 +31,7 @@
 #include <QTableView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -41,6 +44,8 @@ namespace {
 
 const char kSelectorFrame[] = "SelectorFrame";
 constexpr int kMaxDescriptionLength = 10000;
+// The share of the tab's width the right side takes (when its table needs no more).
+constexpr double kRightShare = 0.28;
 
 } // namespace
 
@@ -54,8 +59,13 @@ LoadMatrixLimitsUI::LoadMatrixLimitsUI(LoadMatrixLimits *model, QWidget *parent)
     m_splitter->setChildrenCollapsible(false);
     m_splitter->addWidget(buildLeft());
     m_splitter->addWidget(buildRight());
-    m_splitter->setStretchFactor(0, 1);
-    m_splitter->setStretchFactor(1, 0);
+    // The right side is wide enough for the table's values and headers and takes its share
+    // as the window grows; the heat map takes the rest.
+    m_splitterFit = new SplitterFit(m_splitter, [this](int width) {
+        const size_t index = m_model ? std::min(m_model->selectorIndex(), m_pages.size() - 1) : 0;
+        const int table = m_pages.empty() ? 0 : m_pages[index].table->fullWidth();
+        return std::max(table, int(width * kRightShare));
+    });
     layout->addWidget(m_splitter);
 
     connect(model, &LoadMatrixLimits::graphAdded, this, &LoadMatrixLimitsUI::updateGraph);
@@ -140,6 +150,8 @@ QWidget *LoadMatrixLimitsUI::buildLeft()
         m_viewStack->addWidget(view);
         ExportMenuUI::attach(view, [this](QMenu *menu) {
             ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
+            menu->addSeparator();
+            HeatMapCellDecimals::addMenuAction(menu);
         });
     }
     box->addWidget(m_viewStack, 1);
@@ -194,6 +206,10 @@ QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
     connect(page.figures, &RangeFiguresUI::contentHeightChanged, this, &LoadMatrixLimitsUI::fitPageSplitters);
     page.tableLabel = new QLabel;
     page.table = new SingleValueSelectionView;
+    connect(page.table, &BaseSelectionView::widthsChanged, this, [this] {
+        if (m_splitterFit)
+            m_splitterFit->apply();
+    });
     ExportMenuUI::attach(page.table->tableView(), [this](QMenu *menu) {
         ExportMenuUI::addTableActions(menu, [this] { return markedTable(); }, [this] { return exportName(); });
     });
@@ -243,10 +259,7 @@ void LoadMatrixLimitsUI::showEvent(QShowEvent *event)
     // Splitter sizes are pixels: they are applied once the tab has its real size; each part
     // keeps at least its minimum.
     m_sizesApplied = true;
-    // The right part starts wide enough for its table where the window allows it.
-    const int width = m_splitter->width();
-    const int right = std::max(width / 11, std::min(m_tableWidth, width - m_splitter->widget(0)->minimumSizeHint().width()));
-    m_splitter->setSizes({width - right, right});
+    m_splitterFit->apply();
     fitPageSplitters();
 }
 
@@ -462,6 +475,7 @@ void LoadMatrixLimitsUI::changeView(size_t index)
     updateSizingSummary();
     if (m_candidates && m_candidates->isVisible())
         showCandidates(index);
+    m_splitterFit->apply();
 }
 
 // --- Ranges ------------------------------------------------------------------------------
@@ -579,25 +593,4 @@ void LoadMatrixLimitsUI::updateUIText()
     if (m_candidates && m_candidates->isVisible())
         m_candidates->refresh();
     updateSizingSummary();
-    fitTables();
-}
-
-void LoadMatrixLimitsUI::fitTables()
-{
-    int widest = 0;
-    for (Page &page : m_pages) {
-        QTableView *view = page.table->tableView();
-        QHeaderView *header = view->horizontalHeader();
-        const QFontMetrics metrics(view->font());
-        // Room for values such as "-9999.9 min⁻¹" and "  9999:59:59".
-        const int valueWidth = metrics.horizontalAdvance(QStringLiteral("-9999.9 min\u207B\u00B9")) + 12;
-        for (int c = 0; c < header->count(); ++c) {
-            if (!header->isSectionHidden(c))
-                header->resizeSection(c, std::max(header->sectionSizeHint(c), valueWidth));
-        }
-        const int width = header->length() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view)
-                          + 2 * view->frameWidth() + 2;
-        widest = std::max(widest, width);
-    }
-    m_tableWidth = widest;
 }

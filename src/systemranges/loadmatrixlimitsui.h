@@ -23,6 +23,7 @@ class RangeFiguresUI;
 class SingleValueSelectionView;
 class SizingCandidatesUI;
 class SizingPanelUI;
+class SplitterFit;
 
 // The "Systembereiche" tab: the heat map of the selected slot with its ranges, the range
 // switches and the range settings button on the left; the slot selector, the mark buttons,
@@ -115,8 +116,6 @@ private:
     // Shares each page's height between figures and table and the description (until the
     // user moves a page's splitter).
     void fitPageSplitters();
-    // Columns wide enough for their headers and values; notes the width a table needs.
-    void fitTables();
 
     QPointer<LoadMatrixLimits> m_model;
     std::vector<Page> m_pages;
@@ -135,7 +134,7 @@ private:
     QWidget *m_right = nullptr;
     SizingCandidatesUI *m_candidates = nullptr;
     QLabel *m_sizingSummary = nullptr;
-    int m_tableWidth = 0;
+    SplitterFit *m_splitterFit = nullptr;
     bool m_sizesApplied = false;
     bool m_pageSplittersMoved = false;
     bool m_fittingPages = false;

@@ -1,14 +1,20 @@
 #include "baseselectionview.h"
 
+#include "common/csvwriter.h"
 #include "common/numberformat.h"
 #include "common/unitformat.h"
 #include "common/utilities.h"
 #include "numericsortproxymodel.h"
 
+#include <QEvent>
+#include <QStyle>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <numeric>
 
 BaseSelectionView::BaseSelectionView(int columnCount, QWidget *parent)
     : QWidget(parent)
@@ -38,6 +44,21 @@ BaseSelectionView::BaseSelectionView(int columnCount, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pTableView);
     setFocusProxy(m_pTableView);
+
+    m_valueWidths = QList<int>(columnCount, 0);
+    m_pTableView->viewport()->installEventFilter(this);
+    QHeaderView *header = m_pTableView->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, [this] {
+        if (m_fitting)
+            return;
+        m_userWidths = true;  // dragged by the user
+        elideHeaders();
+    });
+    // The sorted column draws its indicator and needs room for it.
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this] {
+        fitColumns();
+        emit widthsChanged();
+    });
 }
 
 BaseSelectionView::~BaseSelectionView() = default;
@@ -113,10 +134,11 @@ void BaseSelectionView::reformat()
     }
 }
 
-QStandardItem *BaseSelectionView::valueItem(const QString &text, const QVariant &raw)
+QStandardItem *BaseSelectionView::valueItem(const QString &text, const QVariant &raw, const QString &exportText)
 {
     auto *item = new QStandardItem(text);
     item->setData(raw, NumericSortProxyModel::RawValueRole);
+    item->setData(exportText, ExportTextRole);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     item->setEditable(false);
     return item;
@@ -126,9 +148,12 @@ void BaseSelectionView::appendRow(size_t torqueIndex, size_t speedIndex, double 
                                   const QList<QStandardItem *> &values)
 {
     QList<QStandardItem *> row;
-    row << valueItem(QString::number(torqueIndex), QVariant::fromValue<qulonglong>(torqueIndex))
-        << valueItem(QString::number(speedIndex), QVariant::fromValue<qulonglong>(speedIndex))
-        << valueItem(torqueText(torque), torque) << valueItem(speedText(speed), speed);
+    row << valueItem(QString::number(torqueIndex), QVariant::fromValue<qulonglong>(torqueIndex),
+                     QString::number(torqueIndex))
+        << valueItem(QString::number(speedIndex), QVariant::fromValue<qulonglong>(speedIndex),
+                     QString::number(speedIndex))
+        << valueItem(torqueText(torque), torque, CsvWriter::number(isDamagedNumber(torque) ? qQNaN() : torque, 1))
+        << valueItem(speedText(speed), speed, CsvWriter::number(isDamagedNumber(speed) ? qQNaN() : speed, 1));
     row << values;
     m_pModel->appendRow(row);
     // Columns grow to show a new value in full; a width the user chose is never reduced.
@@ -136,16 +161,209 @@ void BaseSelectionView::appendRow(size_t torqueIndex, size_t speedIndex, double 
     // line), so filling a table of many rows costs the rows, not their square.
     const QModelIndex added = m_pProxy->mapFromSource(m_pModel->index(m_pModel->rowCount() - 1, 0));
     const int grid = m_pTableView->showGrid() ? 1 : 0;
-    for (int column = TorqueColumn; column < m_pModel->columnCount() - 1; ++column) {
+    bool wider = false;
+    for (int column = TorqueColumn; column < m_pModel->columnCount(); ++column) {
         const int wanted = m_pTableView->sizeHintForIndex(added.siblingAtColumn(column)).width() + grid;
-        if (wanted > m_pTableView->columnWidth(column))
+        if (wanted > m_valueWidths[column]) {
+            m_valueWidths[column] = wanted;
+            wider = true;
+        }
+        if (m_userWidths && column < m_pModel->columnCount() - 1 && wanted > m_pTableView->columnWidth(column))
             m_pTableView->setColumnWidth(column, wanted);
+    }
+    if (wider) {
+        fitColumns();
+        emit widthsChanged();
     }
 }
 
-void BaseSelectionView::setHeaders(const QStringList &labels)
+QString BaseSelectionView::exportHeader(const QString &name, const QString &unit)
 {
+    return tr("%1 [%2]", "Column header").arg(name, unit);
+}
+
+QString BaseSelectionView::sampleText(int column) const
+{
+    if (column == TorqueColumn)
+        return torqueText(-999.9);
+    if (column == SpeedColumn)
+        return speedText(-999.9);
+    return QString();
+}
+
+void BaseSelectionView::setHeaders(const QList<Header> &headers)
+{
+    m_headers = headers;
+    QStringList labels;
+    for (const Header &h : headers)
+        labels << h.text;
     m_pModel->setHorizontalHeaderLabels(labels);
-    // New header texts: every column as wide as its text, the last one takes the rest.
-    m_pTableView->resizeColumnsToContents();
+    for (int c = 0; c < headers.size(); ++c) {
+        m_pModel->setHeaderData(c, Qt::Horizontal, headers.at(c).text, FullTextRole);
+        m_pModel->setHeaderData(c, Qt::Horizontal, headers.at(c).exportText, ExportTextRole);
+    }
+    // The samples, in the texts of the language shown.
+    for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c)
+        m_valueWidths[c] = std::max(m_valueWidths[c], textWidth(sampleText(c)));
+    fitColumns();
+    emit widthsChanged();
+}
+
+QString BaseSelectionView::headerText(int column) const
+{
+    return column >= 0 && column < m_headers.size() ? m_headers.at(column).text : QString();
+}
+
+int BaseSelectionView::textWidth(const QString &text) const
+{
+    if (text.isEmpty())
+        return 0;
+    // As an item delegate measures a line of text: the text and a margin at both ends.
+    const int margin = m_pTableView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTableView) + 1;
+    return m_pTableView->fontMetrics().horizontalAdvance(text) + 2 * margin + (m_pTableView->showGrid() ? 1 : 0);
+}
+
+int BaseSelectionView::headerWidth(int column) const
+{
+    // The header measures the text it holds: its whole text while that is shown, else the
+    // shown part plus the part cut off. It keeps room for the sort indicator in every
+    // section; only the sorted one draws it.
+    QHeaderView *header = m_pTableView->horizontalHeader();
+    int hint = header->sectionSizeHint(column);
+    if (column != header->sortIndicatorSection() && header->isSortIndicatorShown()) {
+        const QSignalBlocker blocker(header);
+        header->setSortIndicatorShown(false);
+        hint = header->sectionSizeHint(column);
+        header->setSortIndicatorShown(true);
+    }
+    const QString shown = m_pModel->headerData(column, Qt::Horizontal).toString();
+    const QString full = headerText(column);
+    if (shown == full)
+        return hint;
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return hint + metrics.horizontalAdvance(full) - metrics.horizontalAdvance(shown);
+}
+
+namespace {
+
+// The scroll bar and frame around the columns.
+int chrome(const QTableView *table)
+{
+    return table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) + 2 * table->frameWidth();
+}
+
+} // namespace
+
+int BaseSelectionView::leastWidth() const
+{
+    int width = 0;
+    for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c) {
+        if (!m_pTableView->isColumnHidden(c))
+            width += m_valueWidths[c];
+    }
+    return width + chrome(m_pTableView);
+}
+
+int BaseSelectionView::namesWidth() const
+{
+    int width = 0;
+    for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c) {
+        if (!m_pTableView->isColumnHidden(c))
+            width += m_headers.value(c).title ? m_valueWidths[c] : std::max(m_valueWidths[c], headerWidth(c));
+    }
+    return width + chrome(m_pTableView);
+}
+
+int BaseSelectionView::fullWidth() const
+{
+    int width = 0;
+    for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c) {
+        if (!m_pTableView->isColumnHidden(c))
+            width += std::max(m_valueWidths[c], headerWidth(c));
+    }
+    return width + chrome(m_pTableView);
+}
+
+void BaseSelectionView::fitColumns()
+{
+    if (m_fitting || m_headers.isEmpty())
+        return;
+    if (m_userWidths) {
+        elideHeaders();
+        return;
+    }
+    m_fitting = true;
+    QList<int> columns;
+    for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c) {
+        if (!m_pTableView->isColumnHidden(c))
+            columns << c;
+    }
+    // Three steps of width: every value whole; then the names of the fixed columns whole;
+    // then every header whole. The room between two steps goes to the columns that grow in
+    // the next one, as far as each needs.
+    QList<int> widths;
+    QList<int> names;
+    QList<int> full;
+    for (int c : columns) {
+        const int value = m_valueWidths[c];
+        const int header = std::max(value, headerWidth(c));
+        widths << value;
+        names << (m_headers.value(c).title ? value : header);
+        full << header;
+    }
+    int room = m_pTableView->viewport()->width();
+    if (room <= 0)
+        room = std::accumulate(full.begin(), full.end(), 0);
+    for (const QList<int> *step : {&names, &full}) {
+        const int have = std::accumulate(widths.begin(), widths.end(), 0);
+        const int want = std::accumulate(step->begin(), step->end(), 0);
+        if (want <= room) {
+            widths = *step;
+            continue;
+        }
+        const int spare = room - have;
+        const int missing = want - have;
+        for (int k = 0; k < widths.size() && spare > 0 && missing > 0; ++k)
+            widths[k] += int(qint64(step->at(k) - widths[k]) * spare / missing);
+        break;
+    }
+    // The last column takes what is left, unless even the values do not fit: then the table
+    // scrolls sideways and the last column keeps the width of its values.
+    m_pTableView->horizontalHeader()->setStretchLastSection(std::accumulate(widths.begin(), widths.end(), 0) <= room);
+    for (int k = 0; k < columns.size(); ++k)
+        m_pTableView->setColumnWidth(columns[k], widths[k]);
+    m_fitting = false;
+    elideHeaders();
+}
+
+void BaseSelectionView::elideHeaders()
+{
+    QHeaderView *header = m_pTableView->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const bool fitting = m_fitting;
+    m_fitting = true;
+    for (int c = TorqueColumn; c < m_pModel->columnCount() && c < m_headers.size(); ++c) {
+        const QString full = m_headers.at(c).text;
+        // What the header adds to its text: padding, border and the sort indicator.
+        const int padding = headerWidth(c) - metrics.horizontalAdvance(full);
+        const int width = header->sectionSize(c);
+        const QString shown = width >= headerWidth(c) ? full : metrics.elidedText(full, Qt::ElideRight, width - padding);
+        if (m_pModel->headerData(c, Qt::Horizontal).toString() != shown)
+            m_pModel->setHeaderData(c, Qt::Horizontal, shown);
+        const QVariant tip = shown == full ? QVariant() : QVariant(full);
+        if (m_pModel->headerData(c, Qt::Horizontal, Qt::ToolTipRole) != tip)
+            m_pModel->setHeaderData(c, Qt::Horizontal, tip, Qt::ToolTipRole);
+    }
+    m_fitting = fitting;
+}
+
+bool BaseSelectionView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pTableView->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
 }

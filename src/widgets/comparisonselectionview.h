@@ -3,7 +3,8 @@
 #include "baseselectionview.h"
 
 // The marked cells of a comparison heat map with both load matrices' time shares (in
-// percent). The two value columns are headed with the titles of the load matrices.
+// percent). The two value columns are headed with the titles of the load matrices, cut
+// short first where the table is narrow.
 class ComparisonSelectionView : public BaseSelectionView
 {
     Q_OBJECT
@@ -20,6 +21,9 @@ public:
     QString title2() const { return m_title2; }
 
     void retranslate() override;
+
+protected:
+    QString sampleText(int column) const override;
 
 private:
     QString m_title1;

@@ -1,5 +1,6 @@
 #include "singlevalueselectionview.h"
 
+#include "common/csvwriter.h"
 #include "common/numberformat.h"
 #include "common/unitformat.h"
 
@@ -41,12 +42,30 @@ void SingleValueSelectionView::addRow(size_t torqueIndex, size_t speedIndex, dou
         return;
     const QString text =
         unit == QLatin1String("s") ? durationText(value) : valueWithUnit(generalNumber(value, 6), unit);
-    appendRow(torqueIndex, speedIndex, torque, speed, {valueItem(text, value)});
+    if (unit != m_unit) {
+        m_unit = unit;
+        retranslate();  // the unit of the CSV header
+    }
+    appendRow(torqueIndex, speedIndex, torque, speed, {valueItem(text, value, CsvWriter::number(value))});
+}
+
+QString SingleValueSelectionView::sampleText(int column) const
+{
+    if (column == ValueColumn)
+        return durationText(9999.0 * 3600.0 + 59 * 60 + 59);
+    return BaseSelectionView::sampleText(column);
 }
 
 void SingleValueSelectionView::retranslate()
 {
-    setHeaders({QStringLiteral("0"), QStringLiteral("1"), tr("Drehmoment", "Column header"),
-                tr("Drehzahl", "Column header"), tr("Zeit [h:mm:ss]", "Column header")});
+    const QString torque = tr("Drehmoment", "Column header");
+    const QString speed = tr("Drehzahl", "Column header");
+    // Times leave the program in seconds (other values in their own unit).
+    const QString value = exportHeader(tr("Zeit", "Column header"), m_unit);
+    setHeaders({{QStringLiteral("0"), QStringLiteral("0")},
+                {QStringLiteral("1"), QStringLiteral("1")},
+                {torque, exportHeader(torque, torqueUnit())},
+                {speed, exportHeader(speed, speedUnit())},
+                {tr("Zeit [h:mm:ss]", "Column header"), value}});
     reformat();
 }

@@ -22,4 +22,10 @@ public:
     static QString durationText(double seconds, int hourWidth = 6);
 
     void retranslate() override;
+
+protected:
+    QString sampleText(int column) const override;
+
+private:
+    QString m_unit = QStringLiteral("s");  // of the values, for the CSV header
 };

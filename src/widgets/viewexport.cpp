@@ -1,5 +1,6 @@
 #include "viewexport.h"
 
+#include "baseselectionview.h"
 #include "common/csvwriter.h"
 #include "common/filenames.h"
 #include "common/userprompt.h"
@@ -80,14 +81,22 @@ QString ViewExport::tableCsv(const QTableView &table)
     std::sort(columns.begin(), columns.end(), [&table](int a, int b) {
         return table.horizontalHeader()->visualIndex(a) < table.horizontalHeader()->visualIndex(b);
     });
+    // The texts made for a file where the table has them (plain numbers, units in the
+    // header), else the texts shown.
+    const auto text = [](const QVariant &exported, const QVariant &shown) {
+        return exported.isValid() ? exported.toString() : shown.toString().trimmed();  // no column padding
+    };
     QStringList header;
     for (int c : columns)
-        header.append(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        header.append(text(model->headerData(c, Qt::Horizontal, BaseSelectionView::ExportTextRole),
+                           model->headerData(c, Qt::Horizontal, Qt::DisplayRole)));
     QString csv = CsvWriter::line(header);
     for (int r = 0; r < model->rowCount(); ++r) {
         QStringList fields;
-        for (int c : columns)
-            fields.append(model->index(r, c).data(Qt::DisplayRole).toString().trimmed());  // no column padding
+        for (int c : columns) {
+            const QModelIndex index = model->index(r, c);
+            fields.append(text(index.data(BaseSelectionView::ExportTextRole), index.data(Qt::DisplayRole)));
+        }
         csv += CsvWriter::line(fields);
     }
     return csv;

@@ -31,8 +31,9 @@ public:
     // The documents written.
     static QByteArray pngData(const PictureSource &source);
     static QByteArray svgData(const PictureSource &source, const QString &title);
-    // The table as shown: the visible columns with their headers, the rows in the shown
-    // (sorted) order, the texts as displayed.
+    // The table as shown: the visible columns in their order, the rows in the shown (sorted)
+    // order; each text as the table gives it for a file (BaseSelectionView::ExportTextRole:
+    // plain numbers with "." decimals, the units in the header), else as displayed.
     static QString tableCsv(const QTableView &table);
 
     // The save dialog of the exports: starts in the folder used last while it exists

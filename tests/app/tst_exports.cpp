@@ -143,9 +143,12 @@ void TestExports::contextMenusOfTheRangesTab()
     emit view->customContextMenuRequested(QPoint(20, 20));
     QMenu *menu = view->findChild<QMenu *>();
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 3);
+    // The three picture entries, then the choice of decimals in the cells.
+    QCOMPARE(menu->actions().size(), 5);
     for (QAction *action : menu->actions())
         QVERIFY(action->isEnabled());
+    QVERIFY(menu->actions().at(3)->isSeparator());
+    QCOMPARE(menu->actions().at(4)->text(), QStringLiteral("Zahlen mit einer Nachkommastelle"));
     menu->close();
 
     QTableView *table = w.limits()->table(0)->tableView();

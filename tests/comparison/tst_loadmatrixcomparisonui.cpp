@@ -139,8 +139,8 @@ void TestLoadMatrixComparisonUI::clickingCellsFillsTheTable()
     HeatMapComparisonUI *item = m_view->heatMapItem(0, 1);
     QVERIFY(view && item && view->isVisible());
     ComparisonSelectionView *table = m_view->selectionView(0, 1);
-    QCOMPARE(table->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Maschine 1"));
-    QCOMPARE(table->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Maschine 2"));
+    QCOMPARE(table->headerText(4), QStringLiteral("Maschine 1"));
+    QCOMPARE(table->headerText(5), QStringLiteral("Maschine 2"));
 
     const QPoint at = view->mapFromScene(item->cellRect(4, 3).center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -202,11 +202,11 @@ void TestLoadMatrixComparisonUI::descriptionsAndTitles()
     m_settings->setTitle(QStringLiteral("Linie <B>"), 1);
     QCOMPARE(m_view->selector1()->itemText(1), QStringLiteral("Linie <B>"));
     QCOMPARE(m_view->selector2()->itemText(1), QStringLiteral("Linie <B>"));
-    QCOMPARE(m_view->selectionView(2, 1)->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Linie <B>"));
-    QCOMPARE(m_view->selectionView(1, 0)->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Linie <B>"));
+    QCOMPARE(m_view->selectionView(2, 1)->headerText(5), QStringLiteral("Linie <B>"));
+    QCOMPARE(m_view->selectionView(1, 0)->headerText(4), QStringLiteral("Linie <B>"));
     QCOMPARE(m_view->heatMapItem(1, 2)->title1(), QStringLiteral("Linie <B>"));
     m_settings->setTitle(QString(), 0);
-    QCOMPARE(m_view->selectionView(0, 1)->model()->headerData(4, Qt::Horizontal).toString(),
+    QCOMPARE(m_view->selectionView(0, 1)->headerText(4),
              QStringLiteral("Wert\u00A01"));
 }
 
@@ -323,7 +323,7 @@ void TestLoadMatrixComparisonUI::retranslates()
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(m_view->resetButton()->text(), QStringLiteral("Clear marks"));
     QCOMPARE(m_view->descriptionEdit(0, 1)->placeholderText(), QStringLiteral("Enter the description here"));
-    QCOMPARE(m_view->selectionView(0, 1)->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Torque"));
+    QCOMPARE(m_view->selectionView(0, 1)->headerText(2), QStringLiteral("Torque"));
     QCOMPARE(m_view->selectorFrame1()->findChild<QLabel *>()->text(), QStringLiteral("Load matrix\u00A01"));
 }
 

@@ -1,4 +1,5 @@
 #include "common/jsoncompare.h"
+#include "heatmap/heatmapcelldecimals.h"
 #include "heatmap/heatmapobject.h"
 #include "heatmap/heatmapobjectui.h"
 #include "heatmap/heatmapview.h"
@@ -10,7 +11,9 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QJsonArray>
+#include <QMenu>
 #include <QPainter>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QToolTip>
@@ -100,6 +103,7 @@ private slots:
     void scaleFollowsTheView();
     void preferredSizeFromTheFont();
     void fittingFont();
+    void cellDecimalsFromTheMenuAndSettings();
     void cellOutlineFillAndDot();
     void markFrames();
     void legendStepsAreAtLeastOne();
@@ -132,7 +136,8 @@ void TestHeatMapBase::itemSize()
 void TestHeatMapBase::bands()
 {
     const HeatMapGeometry g = HeatMapGeometry::layout(2.0, 5, 4);
-    QCOMPARE(g.cellSize, 60.0);
+    QCOMPARE(g.cellWidth, 60.0);
+    QCOMPARE(g.cellHeight, 60.0);
     QCOMPARE(g.grid, QRectF(83, 15, 300, 240));
     QCOMPARE(g.torqueLabelBand, QRectF(83, 263, 300, 50));
     QCOMPARE(g.torqueTitleBand, QRectF(83, 313, 300, 20));
@@ -378,18 +383,24 @@ void TestHeatMapBase::mirrorKeepsMarksOutsideTheUsedArea()
 
 void TestHeatMapBase::scaleFollowsTheView_data()
 {
-    // 5 x 4 buckets: the item measures 150 + 218 x by 90 + 124 x.
+    // 5 x 4 buckets: the item measures 150 + 218 x by 90 + 124 x with square cells.
     QTest::addColumn<QSize>("viewSize");
     QTest::addColumn<double>("scale");
-    QTest::newRow("height decides") << QSize(1400, 724) << (724.0 - 94.0) / 124.0;
-    QTest::newRow("width decides") << QSize(600, 724) << (600.0 - 154.0) / 218.0;
-    QTest::newRow("tiny view") << QSize(10, 10) << 0.1;
+    QTest::addColumn<QSizeF>("cell");  // empty: square cells of 30 x
+    QTest::newRow("height decides, cells widen") << QSize(1400, 724) << (724.0 - 94.0) / 124.0
+                                                  << QSizeF((1400.0 - 4.0 - 150.0 - 68.0 * (630.0 / 124.0)) / 5.0,
+                                                            30.0 * 630.0 / 124.0);
+    QTest::newRow("width decides, cells grow taller") << QSize(600, 724) << (600.0 - 154.0) / 218.0
+                                                       << QSizeF(30.0 * 446.0 / 218.0,
+                                                                 (724.0 - 4.0 - 90.0 - 4.0 * (446.0 / 218.0)) / 4.0);
+    QTest::newRow("tiny view") << QSize(10, 10) << 0.1 << QSizeF();
 }
 
 void TestHeatMapBase::scaleFollowsTheView()
 {
     QFETCH(QSize, viewSize);
     QFETCH(double, scale);
+    QFETCH(QSizeF, cell);
     HeatMapObject data(matrix(5, 4), Qt::blue);
     QGraphicsScene scene;
     auto *item = new ProbeHeatMapUI(&data);
@@ -398,6 +409,29 @@ void TestHeatMapBase::scaleFollowsTheView()
     item->resize(&event);
     QVERIFY2(qAbs(item->layoutScale() - scale) < 1e-9, qPrintable(QString::number(item->layoutScale())));
     QCOMPARE(scene.sceneRect(), item->boundingRect());
+    const HeatMapGeometry &g = item->geometry();
+    if (cell.isEmpty()) {
+        QCOMPARE(g.cellWidth, 30.0 * scale);
+        QCOMPARE(g.cellHeight, 30.0 * scale);
+        return;
+    }
+    // The cells take the whole view; labels, legend and titles keep their bands.
+    QVERIFY2(qAbs(g.cellWidth - cell.width()) < 1e-9 && qAbs(g.cellHeight - cell.height()) < 1e-9,
+             qPrintable(QString("%1 x %2").arg(g.cellWidth).arg(g.cellHeight)));
+    QVERIFY(qAbs(g.bounds.width() - (viewSize.width() - 4)) < 1e-9);
+    QVERIFY(qAbs(g.bounds.height() - (viewSize.height() - 4)) < 1e-9);
+    QCOMPARE(g.legendBar.width(), 50.0 * scale);
+    QCOMPARE(g.torqueLabelBand.height(), 50.0);
+    QCOMPARE(g.legendSteps, int(5.0 * g.cellHeight / 30.0));
+    // Hit testing, cell corners and bucket positions follow the stretched cells.
+    QCOMPARE(item->cellRect(1, 0).size(), QSizeF(g.cellWidth, g.cellHeight));
+    const QPointF inside = item->cellRect(4, 3).center();
+    QCOMPARE(item->cellAt(inside), std::make_optional(std::make_pair(4, 3)));
+    QCOMPARE(item->bucketPosition(5, 0), g.grid.bottomRight());
+
+    // New data keeps filling the view it was given.
+    item->updateGraph();
+    QCOMPARE(item->geometry().bounds, g.bounds);
 }
 
 void TestHeatMapBase::preferredSizeFromTheFont()
@@ -413,13 +447,27 @@ void TestHeatMapBase::preferredSizeFromTheFont()
     QCOMPARE(item.layoutScale(), 3.0);
 }
 
+namespace {
+
+// A 5 × 4 heat map item and a painter with a 9 pt font, for the font fitting.
+struct FontFixture
+{
+    HeatMapObject data{matrix(5, 4), Qt::blue};
+    ProbeHeatMapUI item{&data};
+    QImage image{400, 300, QImage::Format_ARGB32};
+    QPainter painter{&image};
+
+    FontFixture() { painter.setFont(testFont(9)); }
+};
+
+} // namespace
+
 void TestHeatMapBase::fittingFont()
 {
-    HeatMapObject data(matrix(5, 4), Qt::blue);
-    ProbeHeatMapUI item(&data);
-    QImage image(400, 300, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    painter.setFont(testFont(9));
+    FontFixture f;
+    ProbeHeatMapUI &item = f.item;
+    QPainter &painter = f.painter;
+    const QImage &image = f.image;
 
     HeatMapValues values{};
     values[0][0] = 3;
@@ -448,6 +496,58 @@ void TestHeatMapBase::fittingFont()
     pixels.setPixelSize(12);
     painter.setFont(pixels);
     QVERIFY(!item.fittingFont(&painter, values));
+
+    // Cells the view widens take numbers that a square cell of their height cannot; the
+    // line height is still measured against the cell height.
+    painter.setFont(testFont(9));
+    QResizeEvent wide(QSize(522, 218), QSize());
+    item.resize(&wide);
+    QCOMPARE(item.geometry().cellWidth, 60.0);
+    QCOMPARE(item.geometry().cellHeight, 30.0);
+    font = item.fittingFont(&painter, values);
+    QVERIFY(font);
+    QVERIFY(QFontMetricsF(*font, &image).height() <= 30.0);
+}
+
+// Whole numbers by default; one decimal once chosen in a heat map's menu, kept in the settings
+// store for every heat map and the next start.
+void TestHeatMapBase::cellDecimalsFromTheMenuAndSettings()
+{
+    HeatMapCellDecimals &decimals = HeatMapCellDecimals::instance();
+    QCOMPARE(decimals.decimals(), 0);
+    QCOMPARE(HeatMapObjectUI::cellText(-0.74), QString("-1"));
+    QSignalSpy changed(&decimals, &HeatMapCellDecimals::changed);
+
+    QMenu menu;
+    HeatMapCellDecimals::addMenuAction(&menu);
+    QAction *entry = menu.actions().last();
+    QCOMPARE(entry->text(), QString("Zahlen mit einer Nachkommastelle"));
+    QVERIFY(entry->isCheckable() && !entry->isChecked());
+    entry->trigger();
+    QCOMPARE(decimals.decimals(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(HeatMapObjectUI::cellText(-0.74), QString("-0.7"));
+    QCOMPARE(HeatMapObjectUI::cellText(-0.04), QString("0.0"));
+    QCOMPARE(QSettings("Norvik", "Kelvane").value(HeatMapCellDecimals::kSettingsKey).toInt(), 1);
+    QMenu later;
+    HeatMapCellDecimals::addMenuAction(&later);
+    QVERIFY(later.actions().last()->isChecked());
+
+    // The decimal makes the text wider: "4.4" needs a smaller font than "4".
+    FontFixture f;
+    HeatMapValues values{};
+    values[0][0] = 4.4;
+    const auto oneDecimal = f.item.fittingFont(&f.painter, values);
+    decimals.setDecimals(0);
+    const auto whole = f.item.fittingFont(&f.painter, values);
+    QVERIFY(whole && (!oneDecimal || oneDecimal->pointSizeF() < whole->pointSizeF()));
+
+    // A stored value that is neither 0 nor 1 reads as whole numbers.
+    decimals.setDecimals(1);
+    QSettings("Norvik", "Kelvane").setValue(HeatMapCellDecimals::kSettingsKey, 7);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("invalid registry value.*heatMapCellDecimals.*7.*"));
+    decimals.reload();
+    QCOMPARE(decimals.decimals(), 0);
 }
 
 void TestHeatMapBase::cellOutlineFillAndDot()

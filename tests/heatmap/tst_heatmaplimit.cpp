@@ -29,6 +29,7 @@ private slots:
     void cellToolTipDropsFractionsOfASecond();
     void allZeroMatrixDrawsWhite();
     void labelsArePlacedWhereTheyHideLeast();
+    void labelGoesAlongASideWhereTheCornersHideTime();
     void labelWithoutRoomIsLeftOut();
     void labelCostCountsBordersAndCells();
     void toolTipAtCollectsCellLabelAndBorder();
@@ -63,6 +64,19 @@ bool near(const HeatMapLimit::Range &a, const HeatMapLimit::Range &b)
 #define COMPARE_RANGE(actual, expected)                                                                    \
     QVERIFY2(near(actual, expected),                                                                      \
              qPrintable(QStringLiteral("(%1, %2)").arg((actual).first).arg((actual).second)))
+
+// A grid of 10 × 10 cells of 30 units; `hasTime` tells which cells hold time.
+LabelArea gridOfTen(std::function<bool(int, int)> hasTime)
+{
+    LabelArea area;
+    area.cells = QRectF(0, 0, 300, 300);
+    area.cellWidth = 30;
+    area.cellHeight = 30;
+    area.torqueCount = 10;
+    area.speedCount = 10;
+    area.hasTime = std::move(hasTime);
+    return area;
+}
 
 void enableAll(HeatMapLimit &map)
 {
@@ -278,12 +292,7 @@ void TestHeatMapLimit::allZeroMatrixDrawsWhite()
 void TestHeatMapLimit::labelsArePlacedWhereTheyHideLeast()
 {
     // A grid of 10 × 10 cells of 30; only the cells of the top row hold time.
-    LabelArea area;
-    area.cells = QRectF(0, 0, 300, 300);
-    area.cellSize = 30;
-    area.torqueCount = 10;
-    area.speedCount = 10;
-    area.hasTime = [](int, int speed) { return speed == 9; };
+    LabelArea area = gridOfTen([](int, int speed) { return speed == 9; });
     const LimitOverlayItem big{QStringLiteral("big"), QString(), QRectF(30, 0, 240, 300)};
     const LimitOverlayItem small{QStringLiteral("small"), QString(), QRectF(90, 90, 120, 120)};
     const QSizeF box(50, 20);
@@ -294,6 +303,20 @@ void TestHeatMapLimit::labelsArePlacedWhereTheyHideLeast()
     QCOMPARE(*boxes[0], QRectF(QPointF(30, 280), box));
     // The small range is placed first, in its top-left corner.
     QCOMPARE(*boxes[1], QRectF(QPointF(90, 90), box));
+}
+
+void TestHeatMapLimit::labelGoesAlongASideWhereTheCornersHideTime()
+{
+    // 10 × 10 cells of 30; every cell holds time but columns 5 and 6 of the range's top row.
+    LabelArea area = gridOfTen([](int torque, int speed) { return !(speed == 7 && (torque == 5 || torque == 6)); });
+    const LimitOverlayItem range{QStringLiteral("range"), QString(), QRectF(60, 60, 180, 180)};
+    const QSizeF box(50, 20);
+    const auto boxes = placeLimitLabels({range}, {box}, area);
+    QVERIFY(boxes[0]);
+    QCOMPARE(*boxes[0], QRectF(QPointF(150, 60), box));
+    // Where a corner is free, the corner wins.
+    area.hasTime = [](int, int speed) { return speed != 2; };  // the range's bottom row is free
+    QCOMPARE(*placeLimitLabels({range}, {box}, area)[0], QRectF(QPointF(60, 220), box));
 }
 
 void TestHeatMapLimit::labelWithoutRoomIsLeftOut()
@@ -313,12 +336,7 @@ void TestHeatMapLimit::labelWithoutRoomIsLeftOut()
 
 void TestHeatMapLimit::labelCostCountsBordersAndCells()
 {
-    LabelArea area;
-    area.cells = QRectF(0, 0, 300, 300);
-    area.cellSize = 30;
-    area.torqueCount = 10;
-    area.speedCount = 10;
-    area.hasTime = [](int, int) { return true; };
+    LabelArea area = gridOfTen([](int, int) { return true; });
     const QList<LimitOverlayItem> items{{QStringLiteral("a"), QString(), QRectF(60, 60, 120, 120)}};
     // Flush inside the top-left corner: no border crossed; one cell covered.
     QCOMPARE(labelCost(QRectF(60, 60, 30, 30), items, {}, area), 10.0);
@@ -480,18 +498,23 @@ void TestHeatMapLimit::rangesCoverTheBucketsOfTheirLimits()
     QCOMPARE(item.overlays().size(), 1);
     const QRectF rect = item.overlays().first().rect;
     QVERIFY2(onTheGrid(item, rect), qPrintable(describe(rect)));
-    // The frame lies over exactly the cells whose buckets reach into the range.
+    // The frame lies over exactly the cells whose buckets reach into the range, and runs
+    // along their borders: no cell is cut by it.
     for (int t = 0; t < map.torqueCount(); ++t) {
         const QRectF cell = item.cellRect(t, 0);
         const bool framed = rect.left() < cell.right() && rect.right() > cell.left();
         const bool reached = lm->torqueLower(t) < torque && lm->torqueUpper(t) > -torque;
         QVERIFY2(framed == reached, qPrintable(QStringLiteral("torque cell %1: framed %2").arg(t).arg(framed)));
+        QVERIFY2(!framed || (rect.left() <= cell.left() + 1e-9 && rect.right() >= cell.right() - 1e-9),
+                 qPrintable(QStringLiteral("torque cell %1 cut: %2").arg(t).arg(describe(rect))));
     }
     for (int n = 0; n < map.speedCount(); ++n) {
         const QRectF cell = item.cellRect(0, n);
         const bool framed = rect.top() < cell.bottom() && rect.bottom() > cell.top();
         const bool reached = lm->speedLower(n) < speed && lm->speedUpper(n) > -speed;
         QVERIFY2(framed == reached, qPrintable(QStringLiteral("speed cell %1: framed %2").arg(n).arg(framed)));
+        QVERIFY2(!framed || (rect.top() <= cell.top() + 1e-9 && rect.bottom() >= cell.bottom() - 1e-9),
+                 qPrintable(QStringLiteral("speed cell %1 cut: %2").arg(n).arg(describe(rect))));
     }
 }
 

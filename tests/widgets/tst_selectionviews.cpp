@@ -1,6 +1,7 @@
 #include "widgets/comparisonselectionview.h"
 #include "widgets/numericsortproxymodel.h"
 #include "widgets/singlevalueselectionview.h"
+#include "widgets/viewexport.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -16,7 +17,7 @@ QStringList headers(const BaseSelectionView &view)
 {
     QStringList labels;
     for (int c = 0; c < view.model()->columnCount(); ++c)
-        labels << view.model()->headerData(c, Qt::Horizontal).toString();
+        labels << view.headerText(c);
     return labels;
 }
 
@@ -41,6 +42,9 @@ private slots:
     void rowsAreKeyedByTheCell();
     void comparisonRowsAndHeaders();
     void columnsGrowToShowEveryValue();
+    void columnsShareTheTableWidth_data();
+    void columnsShareTheTableWidth();
+    void exportTextsArePlainNumbers();
     void durations_data();
     void durations();
     void singleValueRows();
@@ -133,6 +137,87 @@ void TestSelectionViews::columnsGrowToShowEveryValue()
     const int torqueWidth = table->columnWidth(2);
     view.addRow(9, 9, 1.0, 1.0, 1.0, 1.0);
     QCOMPARE(table->columnWidth(2), torqueWidth);
+}
+
+void TestSelectionViews::columnsShareTheTableWidth_data()
+{
+    QTest::addColumn<int>("width");  // 0: leastWidth(), 1: between, 2: fullWidth(), 3: narrower than least
+    QTest::newRow("values whole") << 0;
+    QTest::newRow("between") << 1;
+    QTest::newRow("everything whole") << 2;
+    QTest::newRow("too narrow: the table scrolls") << 3;
+}
+
+// Long titles over the share columns: the values always show whole while the table is at
+// least leastWidth() wide; the titles are cut first (with "…" and their full text as tool
+// tip), the names of the fixed columns last; from fullWidth() on every header is whole.
+void TestSelectionViews::columnsShareTheTableWidth()
+{
+    QFETCH(int, width);
+    const QString title1 = QString("Vorschubachse Portal links, Werk Süd, Halle 3 (AX1)").left(50);
+    const QString title2 = QString("Vorschubachse Portal rechts, Werk Süd, Halle 3 (AX2)").left(50);
+    ComparisonSelectionView view;
+    view.setTitles(title1, title2);
+    view.addRow(1, 2, -1234.56, 2999.96, 12.3456, 100.0);
+    view.addRow(2, 2, 5.0, -50.0, 0.5, 0.25);
+    const int least = view.leastWidth();
+    const int full = view.fullWidth();
+    QVERIFY(least < full);
+    const int widths[] = {least, (least + full) / 2, full, least - 40};
+    view.resize(widths[width], 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTableView *table = view.tableView();
+    QHeaderView *header = table->horizontalHeader();
+    for (int c = 2; c < 6; ++c) {
+        for (int row = 0; row < view.proxy()->rowCount(); ++row)
+            QVERIFY2(table->columnWidth(c) >= table->sizeHintForIndex(view.proxy()->index(row, c)).width(),
+                     qPrintable(QString("column %1, row %2").arg(c).arg(row)));
+    }
+    const QString shown1 = view.model()->headerData(4, Qt::Horizontal).toString();
+    const QString shown2 = view.model()->headerData(5, Qt::Horizontal).toString();
+    const QString torque = view.model()->headerData(2, Qt::Horizontal).toString();
+    if (width == 2) {
+        QCOMPARE(shown1, title1);
+        QCOMPARE(shown2, title2);
+        QVERIFY(!view.model()->headerData(4, Qt::Horizontal, Qt::ToolTipRole).isValid());
+        QCOMPARE(header->sectionPosition(5) + header->sectionSize(5), table->viewport()->width());
+    } else {
+        QVERIFY2(shown1.endsWith(QChar(0x2026)) && title1.startsWith(shown1.chopped(1)), qPrintable(shown1));
+        QCOMPARE(view.model()->headerData(4, Qt::Horizontal, Qt::ToolTipRole).toString(), title1);
+        QCOMPARE(view.model()->headerData(5, Qt::Horizontal, Qt::ToolTipRole).toString(), title2);
+    }
+    if (width == 1)
+        QCOMPARE(torque, QString("Drehmoment"));  // the fixed names come before the titles
+    if (width == 3)
+        QVERIFY(header->length() > table->viewport()->width());
+    else
+        QVERIFY(header->length() <= table->viewport()->width());
+    QCOMPARE(view.headerText(4), title1);
+
+    // A column the user widens stays so, and its header shows what fits.
+    header->resizeSection(4, header->sectionSize(4) + 400);
+    QTest::qWait(10);
+    view.resize(view.width() + 1, 300);
+    QTest::qWait(10);
+    QVERIFY(header->sectionSize(4) >= 400);
+    QCOMPARE(view.model()->headerData(4, Qt::Horizontal).toString(), title1);
+}
+
+// The texts a CSV file gets: plain numbers with "." decimals whatever the locale, the units
+// in the header.
+void TestSelectionViews::exportTextsArePlainNumbers()
+{
+    ComparisonSelectionView view;
+    view.setTitles(QStringLiteral("A"), QStringLiteral("B"));
+    view.addRow(1, 2, -1234.56, 2999.96, 12.3456, 0.5);
+    QCOMPARE(view.model()->item(0, 2)->text(), QStringLiteral("-1234,6") + kNbsp + QStringLiteral("Nm"));
+    QCOMPARE(ViewExport::tableCsv(*view.tableView()),
+             QStringLiteral("Drehmoment [Nm],Drehzahl [min⁻¹],A [%],B [%]\n-1234.6,3000.0,12.346,0.500\n"));
+    SingleValueSelectionView times;
+    times.addRow(0, 0, 1.0, 2.0, 3725.9, QStringLiteral("s"));
+    QCOMPARE(ViewExport::tableCsv(*times.tableView()),
+             QStringLiteral("Drehmoment [Nm],Drehzahl [min⁻¹],Zeit [s]\n1.0,2.0,3725.9\n"));
 }
 
 void TestSelectionViews::durations_data()

@@ -6,6 +6,7 @@
 #include "scriptedprompt.h"
 #include "testfixtures.h"
 #include "widgets/exportmenuui.h"
+#include "widgets/comparisonselectionview.h"
 #include "widgets/graphicsviewpicture.h"
 #include "widgets/viewexport.h"
 
@@ -241,18 +242,22 @@ void TestViewExport::unwritableFileIsReported()
 void TestViewExport::tableCsvInTheShownOrder()
 {
     SingleValueSelectionView table;
-    table.addRow(0, 1, 10.0, 100.0, 5.0, "s");
-    table.addRow(2, 0, -10.0, 50.0, 3600.0, "s");
+    table.addRow(0, 1, 10.0, 100.0, 5.5, "s");
+    table.addRow(2, 0, -10.04, 50.0, 3600.0, "s");
     table.addRow(1, 1, 0.0, 100.0, 60.0, "s");
+    table.addRow(3, 3, qInf(), 1e300, 91187.25, "s");  // damaged numbers: empty fields
     table.tableView()->sortByColumn(SingleValueSelectionView::ValueColumn, Qt::DescendingOrder);
     const QStringList lines = ViewExport::tableCsv(*table.tableView()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4);
-    // The key columns stay hidden; the shown texts in the shown order.
-    QCOMPARE(lines.at(0), QString("Drehmoment,Drehzahl,Zeit [h:mm:ss]"));
-    QVERIFY2(lines.at(1).startsWith("-10.0\u00A0Nm,50.0\u00A0min⁻¹,"), qPrintable(lines.at(1)));
-    QVERIFY(lines.at(1).endsWith("1:00:00"));
-    QVERIFY(lines.at(2).endsWith("0:01:00"));
-    QVERIFY(lines.at(3).endsWith("0:00:05"));
+    // The key columns stay hidden; plain numbers with "." decimals in the shown order, the
+    // units in the header, times in seconds.
+    QCOMPARE(lines, (QStringList{"Drehmoment [Nm],Drehzahl [min⁻¹],Zeit [s]", ",,91187.25", "-10.0,50.0,3600",
+                                 "0.0,100.0,60", "10.0,100.0,5.5"}));
+
+    ComparisonSelectionView shares;
+    shares.setTitles("Linie 1, alt", "B");
+    shares.addRow(0, 0, 2.5, -300.0, 12.34567, 0.0);
+    QCOMPARE(ViewExport::tableCsv(*shares.tableView()).split('\n', Qt::SkipEmptyParts),
+             (QStringList{"Drehmoment [Nm],Drehzahl [min⁻¹],\"Linie 1, alt [%]\",B [%]", "2.5,-300.0,12.346,0.000"}));
 
     ScriptedPrompt prompt;
     prompt.files.enqueue(m_dir.filePath("marks"));

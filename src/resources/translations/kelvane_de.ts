@@ -20,6 +20,14 @@
         </message>
     </context>
     <context>
+        <name>BaseSelectionView</name>
+        <message>
+            <source>%1 [%2]</source>
+            <comment>Column header</comment>
+            <translation>%1 [%2]</translation>
+        </message>
+    </context>
+    <context>
         <name>ComparisonSelectionView</name>
         <message>
             <source>Drehmoment</source>
@@ -491,6 +499,14 @@
             <source>%1 = %2, %3 = %4: %5</source>
             <comment>Label</comment>
             <translation>%1 = %2, %3 = %4: %5</translation>
+        </message>
+    </context>
+    <context>
+        <name>HeatMapCellDecimals</name>
+        <message>
+            <source>Zahlen mit einer Nachkommastelle</source>
+            <comment>Menu item</comment>
+            <translation>Zahlen mit einer Nachkommastelle</translation>
         </message>
     </context>
     <context>
@@ -1658,6 +1674,11 @@ Soll das Backup von vor dem letzten Speichern verwendet werden?</translation>
             <source>Zeit [h:mm:ss]</source>
             <comment>Column header</comment>
             <translation>Zeit [h:mm:ss]</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <comment>Column header</comment>
+            <translation>Zeit</translation>
         </message>
     </context>
     <context>

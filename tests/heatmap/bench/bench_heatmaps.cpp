@@ -122,14 +122,14 @@ int main(int argc, char **argv)
                 painter.drawRect(cell);
                 painter.drawText(cell, Qt::AlignCenter, QString::number((t * n) % 13 - 6));
             }
-            painter.drawText(QRectF(g.speedLabelBand.left(), item.cellRect(0, n).top(), 50, g.cellSize),
+            painter.drawText(QRectF(g.speedLabelBand.left(), item.cellRect(0, n).top(), 50, g.cellHeight),
                              Qt::AlignRight | Qt::AlignVCenter, QString::number(n * 100.5, 'f', 1));
         }
         for (int t = 0; t < 31; ++t) {
             painter.save();
             painter.translate(item.cellRect(t, 0).left(), g.torqueLabelBand.bottom());
             painter.rotate(-90);
-            painter.drawText(QRectF(0, 0, 50, g.cellSize), Qt::AlignRight | Qt::AlignVCenter,
+            painter.drawText(QRectF(0, 0, 50, g.cellWidth), Qt::AlignRight | Qt::AlignVCenter,
                              QString::number(t * 3.3, 'f', 1));
             painter.restore();
         }
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
                 values[size_t(t)][size_t(n)] = data.difference(t, n) * 100.0;
         }
         const auto cellFont = item.fittingFont(&painter, values);
-        std::printf("cell size %.1f, numbers in %s\n", g.cellSize,
+        std::printf("cells %.1f x %.1f, numbers in %s\n", g.cellWidth, g.cellHeight,
                     cellFont ? qPrintable(QStringLiteral("%1 pt").arg(cellFont->pointSizeF())) : "no font (dots)");
         if (!cellFont)
             return 1;
