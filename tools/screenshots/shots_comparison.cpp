@@ -129,5 +129,21 @@ bool shootComparison(const ShotContext &c)
     page->selector2()->setCurrentIndex(1);
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
     QFile::remove(path);
+
+    // Larger differences: two axes of the system ranges sample, at the first window size.
+    openSample(c, 2);
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ComparisonTab);
+    page = qobject_cast<LoadMatrixComparisonUI *>(c.ui->page(KelvaneUI::ComparisonTab));
+    if (!page)
+        return false;
+    page->selector1()->setCurrentIndex(0);
+    page->selector2()->setCurrentIndex(2);
+    resizeWindow(c, QSize(1280, 800));
+    ok = saveGrab(c.window, c, QStringLiteral("comparison-ranges-first-%1.png").arg(c.lang)) && ok;
+    resizeWindow(c, QSize());
+    ok = saveGrab(c.window, c, QStringLiteral("comparison-ranges-small-%1.png").arg(c.lang)) && ok;
+    page->selector2()->setCurrentIndex(1);
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
+    c.controller->updateModifiedState();
     return ok;
 }
