@@ -47,6 +47,7 @@ BaseSelectionView::BaseSelectionView(int columnCount, QWidget *parent)
 
     m_valueWidths = QList<int>(columnCount, 0);
     m_pTableView->viewport()->installEventFilter(this);
+    m_pTableView->horizontalHeader()->installEventFilter(this);
     QHeaderView *header = m_pTableView->horizontalHeader();
     connect(header, &QHeaderView::sectionResized, this, [this] {
         if (m_fitting)
@@ -193,6 +194,8 @@ QString BaseSelectionView::sampleText(int column) const
 
 void BaseSelectionView::setHeaders(const QList<Header> &headers)
 {
+    if (headers == m_headers)
+        return;
     m_headers = headers;
     QStringList labels;
     for (const Header &h : headers)
@@ -223,27 +226,35 @@ int BaseSelectionView::textWidth(const QString &text) const
     return m_pTableView->fontMetrics().horizontalAdvance(text) + 2 * margin + (m_pTableView->showGrid() ? 1 : 0);
 }
 
-int BaseSelectionView::headerWidth(int column) const
+void BaseSelectionView::measureHeader() const
 {
-    // The header measures the text it holds: its whole text while that is shown, else the
-    // shown part plus the part cut off. It keeps room for the sort indicator in every
-    // section; only the sorted one draws it.
+    if (m_headerPadding >= 0)
+        return;
+    // What a section adds to its text: padding, border and, in every section while the sort
+    // indicator is shown, room for it (only the sorted section draws it).
     QHeaderView *header = m_pTableView->horizontalHeader();
-    int hint = header->sectionSizeHint(column);
-    if (column != header->sortIndicatorSection() && header->isSortIndicatorShown()) {
-        const QSignalBlocker blocker(header);
-        header->setSortIndicatorShown(false);
-        hint = header->sectionSizeHint(column);
-        header->setSortIndicatorShown(true);
-    }
-    const QString shown = m_pModel->headerData(column, Qt::Horizontal).toString();
-    const QString full = headerText(column);
-    if (shown == full)
-        return hint;
     QFont bold = header->font();
     bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    return hint + metrics.horizontalAdvance(full) - metrics.horizontalAdvance(shown);
+    m_headerMetrics = QFontMetrics(bold);
+    const QString shown = m_pModel->headerData(TorqueColumn, Qt::Horizontal).toString();
+    const int withIndicator = header->sectionSizeHint(TorqueColumn);
+    int withoutIndicator = withIndicator;
+    if (header->isSortIndicatorShown()) {
+        const QSignalBlocker blocker(header);
+        header->setSortIndicatorShown(false);
+        withoutIndicator = header->sectionSizeHint(TorqueColumn);
+        header->setSortIndicatorShown(true);
+    }
+    m_headerPadding = std::max(withoutIndicator - m_headerMetrics.horizontalAdvance(shown), 0);
+    m_indicatorWidth = std::max(withIndicator - withoutIndicator, 0);
+}
+
+int BaseSelectionView::headerWidth(int column) const
+{
+    measureHeader();
+    const QHeaderView *header = m_pTableView->horizontalHeader();
+    const bool sorted = header->isSortIndicatorShown() && column == header->sortIndicatorSection();
+    return m_headerMetrics.horizontalAdvance(headerText(column)) + m_headerPadding + (sorted ? m_indicatorWidth : 0);
 }
 
 namespace {
@@ -340,18 +351,18 @@ void BaseSelectionView::fitColumns()
 
 void BaseSelectionView::elideHeaders()
 {
+    measureHeader();
     QHeaderView *header = m_pTableView->horizontalHeader();
-    QFont bold = header->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
     const bool fitting = m_fitting;
     m_fitting = true;
     for (int c = TorqueColumn; c < m_pModel->columnCount() && c < m_headers.size(); ++c) {
         const QString full = m_headers.at(c).text;
-        // What the header adds to its text: padding, border and the sort indicator.
-        const int padding = headerWidth(c) - metrics.horizontalAdvance(full);
+        const int whole = headerWidth(c);
         const int width = header->sectionSize(c);
-        const QString shown = width >= headerWidth(c) ? full : metrics.elidedText(full, Qt::ElideRight, width - padding);
+        const QString shown =
+            width >= whole ? full
+                           : m_headerMetrics.elidedText(full, Qt::ElideRight,
+                                                        width - (whole - m_headerMetrics.horizontalAdvance(full)));
         if (m_pModel->headerData(c, Qt::Horizontal).toString() != shown)
             m_pModel->setHeaderData(c, Qt::Horizontal, shown);
         const QVariant tip = shown == full ? QVariant() : QVariant(full);
@@ -363,7 +374,17 @@ void BaseSelectionView::elideHeaders()
 
 bool BaseSelectionView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pTableView->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_pTableView->viewport() && event->type() == QEvent::Resize) {
         fitColumns();
+    } else if (watched == m_pTableView->horizontalHeader()
+               && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange
+                   || event->type() == QEvent::StyleChange)) {
+        // The style sheet's bold header font and padding arrive with the polish.
+        m_headerPadding = -1;
+        QMetaObject::invokeMethod(this, [this] {
+            fitColumns();
+            emit widthsChanged();
+        }, Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetrics>
 #include <QString>
 #include <QWidget>
 
@@ -77,6 +78,11 @@ protected:
         QString text;
         QString exportText;
         bool title = false;
+
+        bool operator==(const Header &other) const
+        {
+            return text == other.text && exportText == other.exportText && title == other.title;
+        }
     };
 
     // Appends a row: the two keys, torque and speed (with their units), then `values`, each
@@ -99,6 +105,8 @@ private:
     int textWidth(const QString &text) const;
     // The width a header takes with its whole text.
     int headerWidth(int column) const;
+    // Takes the header's font and what a section adds to its text (once after each polish).
+    void measureHeader() const;
     // Shares the viewport's width between the shown columns and cuts their header texts.
     void fitColumns();
     void elideHeaders();
@@ -106,6 +114,9 @@ private:
     QList<Header> m_headers;
     QList<int> m_valueWidths;  // per column: the widest value or sample
     bool m_userWidths = false;
+    mutable int m_headerPadding = -1;  // unknown until measured
+    mutable int m_indicatorWidth = 0;
+    mutable QFontMetrics m_headerMetrics{QFont()};
     bool m_fitting = false;
 
     QTableView *m_pTableView = nullptr;

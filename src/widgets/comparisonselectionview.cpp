@@ -24,6 +24,8 @@ void ComparisonSelectionView::addRow(size_t torqueIndex, size_t speedIndex, doub
 
 void ComparisonSelectionView::setTitles(const QString &title1, const QString &title2)
 {
+    if (title1 == m_title1 && title2 == m_title2)
+        return;
     m_title1 = title1;
     m_title2 = title2;
     retranslate();

@@ -26,7 +26,9 @@ void SplitterFit::apply()
     QWidget *left = m_splitter->widget(0);
     const int leftLeast = std::max(left->minimumWidth(), left->minimumSizeHint().width());
     const int right = std::clamp(m_rule(width), 0, std::max(width - leftLeast, 0));
-    m_splitter->setSizes({width - right, right});
+    const QList<int> sizes{width - right, right};
+    if (m_splitter->sizes() != sizes)
+        m_splitter->setSizes(sizes);
     m_applying = false;
 }
 

@@ -1,7 +1,8 @@
-// Speed of the comparison heat map against the plain drawing and resampling it cannot do
-// without, in the same run. Not a test: it prints the times and the ratios (goals: one paint
-// of a 31 x 21 comparison with numbers at 1400 x 724 within 8 ms, rebuilding all 90 pairs of
-// 10 slots within 250 ms) and fails only when the work itself fails.
+// Speed of the heat maps against the plain drawing and resampling they cannot do without, in
+// the same run. Not a test: it prints the times and the ratios (goals: one paint of a 31 x 21
+// comparison with numbers at 1400 x 724 within 8 ms, rebuilding all 90 pairs of 10 slots
+// within 250 ms, the range and comparison heat maps of the largest grid a load matrix may have
+// built and drawn within 1 s) and fails only when the work itself fails.
 //
 //   bench_heatmaps [ROUNDS]     default 20
 
@@ -9,6 +10,8 @@
 #include "comparison/loadmatrixcomparisonui.h"
 #include "heatmap/heatmapcomparison.h"
 #include "heatmap/heatmapcomparisonui.h"
+#include "heatmap/heatmaplimit.h"
+#include "heatmap/heatmaplimitui.h"
 #include "heatmap/heatmapview.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "loadmatrix/rescaler.h"
@@ -38,27 +41,29 @@ QJsonArray axis(int count, double span, bool limits)
     return values;
 }
 
-// A 31 x 21 load matrix whose time gathers around a point that moves with `seed`.
-Matrix matrix(int seed)
+// A load matrix of `torqueCount` x `speedCount` buckets whose time gathers around a point
+// that moves with `seed`.
+Matrix matrix(int seed, int torqueCount = 31, int speedCount = 21)
 {
     QJsonObject o;
     o.insert(QStringLiteral("id"), QStringLiteral("LoadMatrix"));
     o.insert(QStringLiteral("version"), QStringLiteral("1.1"));
     o.insert(QStringLiteral("t-reference"), 100.0 + seed);
     o.insert(QStringLiteral("t-reference-unit"), QStringLiteral("Nm"));
-    o.insert(QStringLiteral("t-limits"), axis(31, 2.5, true));
-    o.insert(QStringLiteral("t-average"), axis(31, 2.5, false));
-    o.insert(QStringLiteral("n-limits"), axis(21, 3000.0 + 10 * seed, true));
-    o.insert(QStringLiteral("n-average"), axis(21, 3000.0 + 10 * seed, false));
-    o.insert(QStringLiteral("t-bucket-count"), 31);
-    o.insert(QStringLiteral("n-bucket-count"), 21);
+    o.insert(QStringLiteral("t-limits"), axis(torqueCount, 2.5, true));
+    o.insert(QStringLiteral("t-average"), axis(torqueCount, 2.5, false));
+    o.insert(QStringLiteral("n-limits"), axis(speedCount, 3000.0 + 10 * seed, true));
+    o.insert(QStringLiteral("n-average"), axis(speedCount, 3000.0 + 10 * seed, false));
+    o.insert(QStringLiteral("t-bucket-count"), torqueCount);
+    o.insert(QStringLiteral("n-bucket-count"), speedCount);
+    const double spread = 30.0 * (torqueCount / 31.0) * (speedCount / 21.0);
     QJsonArray rows;
-    for (int t = 0; t < 31; ++t) {
+    for (int t = 0; t < torqueCount; ++t) {
         QJsonArray row;
-        for (int n = 0; n < 21; ++n) {
-            const double dt = t - 15 - (seed % 5);
-            const double dn = n - 10 + (seed % 3);
-            row.append(std::floor(3.6e9 * std::exp(-(dt * dt + dn * dn) / 30.0)));
+        for (int n = 0; n < speedCount; ++n) {
+            const double dt = t - torqueCount / 2 - (seed % 5);
+            const double dn = n - speedCount / 2 + (seed % 3);
+            row.append(std::floor(3.6e9 * std::exp(-(dt * dt + dn * dn) / spread)));
         }
         rows.append(row);
     }
@@ -77,6 +82,44 @@ double best(int rounds, const std::function<void()> &run)
         fastest = std::min(fastest, timer.nsecsElapsed() / 1e6);
     }
     return fastest;
+}
+
+// Fills, outlines and numbers the 31 x 21 cells of `item`'s layout, with labels and legend
+// bar: what a reader sees, without layout, fitting or resampling.
+void plainDrawing(QPainter &painter, const HeatMapObjectUI &item)
+{
+    const HeatMapGeometry g = item.geometry();
+    for (int n = 0; n < std::min(g.speedCount, 21); ++n) {
+        for (int t = 0; t < std::min(g.torqueCount, 31); ++t) {
+            const QRectF cell = item.cellRect(t, n);
+            painter.fillRect(cell, QColor(200, 220, 240));
+            painter.drawRect(cell);
+            painter.drawText(cell, Qt::AlignCenter, QString::number((t * n) % 13 - 6));
+        }
+        painter.drawText(QRectF(g.speedLabelBand.left(), item.cellRect(0, n).top(), 50, g.cellHeight),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(n * 100.5, 'f', 1));
+    }
+    for (int t = 0; t < std::min(g.torqueCount, 31); ++t) {
+        painter.save();
+        painter.translate(item.cellRect(t, 0).left(), g.torqueLabelBand.bottom());
+        painter.rotate(-90);
+        painter.drawText(QRectF(0, 0, 50, g.cellWidth), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(t * 3.3, 'f', 1));
+        painter.restore();
+    }
+    QLinearGradient gradient(g.legendBar.topLeft(), g.legendBar.bottomLeft());
+    gradient.setColorAt(0, Qt::blue);
+    gradient.setColorAt(1, Qt::yellow);
+    painter.fillRect(g.legendBar, gradient);
+}
+
+// Clears `canvas` and draws on it with `font`.
+void drawOn(QImage &canvas, const QFont &font, const std::function<void(QPainter &)> &draw)
+{
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    draw(painter);
 }
 
 void report(const char *what, double ours, double peer, double goal)
@@ -102,42 +145,10 @@ int main(int argc, char **argv)
     QResizeEvent resize(viewSize, QSize());
     item.resize(&resize);
     QImage canvas(viewSize, QImage::Format_ARGB32_Premultiplied);
-    auto paintOurs = [&] {
-        canvas.fill(Qt::white);
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        item.paint(&painter, nullptr, nullptr);
-    };
+    auto paintOurs = [&] { drawOn(canvas, font, [&](QPainter &painter) { item.paint(&painter, nullptr, nullptr); }); };
     // The peer draws what a reader sees, with no layout, fitting or resampling: the filled and
     // outlined cells with their numbers, the labels and the legend bar.
-    const HeatMapGeometry g = item.geometry();
-    auto paintPeer = [&] {
-        canvas.fill(Qt::white);
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        for (int n = 0; n < 21; ++n) {
-            for (int t = 0; t < 31; ++t) {
-                const QRectF cell = item.cellRect(t, n);
-                painter.fillRect(cell, QColor(200, 220, 240));
-                painter.drawRect(cell);
-                painter.drawText(cell, Qt::AlignCenter, QString::number((t * n) % 13 - 6));
-            }
-            painter.drawText(QRectF(g.speedLabelBand.left(), item.cellRect(0, n).top(), 50, g.cellHeight),
-                             Qt::AlignRight | Qt::AlignVCenter, QString::number(n * 100.5, 'f', 1));
-        }
-        for (int t = 0; t < 31; ++t) {
-            painter.save();
-            painter.translate(item.cellRect(t, 0).left(), g.torqueLabelBand.bottom());
-            painter.rotate(-90);
-            painter.drawText(QRectF(0, 0, 50, g.cellWidth), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(t * 3.3, 'f', 1));
-            painter.restore();
-        }
-        QLinearGradient gradient(g.legendBar.topLeft(), g.legendBar.bottomLeft());
-        gradient.setColorAt(0, Qt::blue);
-        gradient.setColorAt(1, Qt::yellow);
-        painter.fillRect(g.legendBar, gradient);
-    };
+    auto paintPeer = [&] { drawOn(canvas, font, [&](QPainter &painter) { plainDrawing(painter, item); }); };
     paintOurs();
     paintPeer();
     {
@@ -150,6 +161,7 @@ int main(int argc, char **argv)
                 values[size_t(t)][size_t(n)] = data.difference(t, n) * 100.0;
         }
         const auto cellFont = item.fittingFont(&painter, values);
+        const HeatMapGeometry &g = item.geometry();
         std::printf("cells %.1f x %.1f, numbers in %s\n", g.cellWidth, g.cellHeight,
                     cellFont ? qPrintable(QStringLiteral("%1 pt").arg(cellFont->pointSizeF())) : "no font (dots)");
         if (!cellFont)
@@ -204,6 +216,56 @@ int main(int argc, char **argv)
     const double tabMs = best(rebuildRounds, [&] { tabModel.setLoadMatrix(matrices.at(9), 9); });
     report("rebuild 90 pairs (model and tab)", tabMs, rescaleMs, 250);
 
-    const bool ok = data.torqueCount() == 31 && data.speedCount() == 21 && tabModel.heatMap(9, 0) && tab.heatMapItem(9, 0);
+    // 3. The largest grid a load matrix may have: the range heat map (three ranges, labels
+    // placed) and the comparison of two such matrices, each built from its matrices and drawn
+    // once at the view's size, as when the user first shows it. The peer resamples what the
+    // comparison must (both matrices once) or reads every cell, as the range map must to find
+    // the longest, and draws the cells shown plainly.
+    const int largest = LoadMatrixJson::kMaxBucketCount;
+    const Matrix big1 = matrix(1, largest, largest);
+    const Matrix big2 = matrix(4, largest, largest);
+    const int bigRounds = std::max(1, rounds / 4);
+    bool bigOk = true;
+    const double rangeMs = best(bigRounds, [&] {
+        HeatMapLimit map(big1, QColor(0, 114, 206));
+        map.setDriveEnabled(true);
+        map.setMotorEnabled(true);
+        map.setGearBoxEnabled(true);
+        map.setDriveLimit(150.0, 5, 8, 1.2, 10);
+        map.setMotorLimit(120.0, 2000.0);
+        map.setGearBoxLimit(180.0, 2500.0);
+        HeatMapLimitUI rangeItem(&map);
+        rangeItem.resize(&resize);
+        drawOn(canvas, font, [&](QPainter &painter) { rangeItem.paint(&painter, nullptr, nullptr); });
+        bigOk = bigOk && rangeItem.overlays().size() == 3;
+    });
+    const double rangePeerMs = best(bigRounds, [&] {
+        double longest = 0.0;
+        for (int t = 0; t < largest; ++t) {
+            for (int n = 0; n < largest; ++n)
+                longest = std::max(longest, big1->cellSeconds(t, n));
+        }
+        drawOn(canvas, font, [&](QPainter &painter) { plainDrawing(painter, item); });
+        bigOk = bigOk && longest > 0.0;
+    });
+    report("range heat map 255 x 255, built and drawn", rangeMs, rangePeerMs, 1000);
+
+    const double comparisonMs = best(bigRounds, [&] {
+        HeatMapComparison pair(big1, big2, QColor(0, 114, 206), QColor(255, 193, 7));
+        HeatMapComparisonUI pairItem(&pair);
+        pairItem.resize(&resize);
+        drawOn(canvas, font, [&](QPainter &painter) { pairItem.paint(&painter, nullptr, nullptr); });
+    });
+    const double comparisonPeerMs = best(bigRounds, [&] {
+        Rescaler rescaler({big1, big2});
+        const RescaledMatrix first = rescaler.rescale(big1);
+        const RescaledMatrix second = rescaler.rescale(big2);
+        drawOn(canvas, font, [&](QPainter &painter) { plainDrawing(painter, item); });
+        bigOk = bigOk && first.size() == size_t(largest) && second.size() == size_t(largest);
+    });
+    report("comparison 255 x 255, built and drawn", comparisonMs, comparisonPeerMs, 1000);
+
+    const bool ok = data.torqueCount() == 31 && data.speedCount() == 21 && tabModel.heatMap(9, 0)
+                    && tab.heatMapItem(9, 0) && bigOk;
     return ok ? 0 : 1;
 }
