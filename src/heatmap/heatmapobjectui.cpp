@@ -26,6 +26,13 @@ constexpr double kLabelDepth = 50.0;
 constexpr double kTitleDepth = 20.0;
 constexpr double kMinimumScale = 0.1;
 constexpr double kSmallestFontPoints = 6.0;
+constexpr int kCondensedStretch = QFont::Condensed;
+
+// Whether black on `fill` reads worse than white (by its perceived brightness).
+bool isDarkFill(const QColor &fill)
+{
+    return 0.299 * fill.redF() + 0.587 * fill.greenF() + 0.114 * fill.blueF() < 0.45;
+}
 
 // Horizontal scale of a painter transform (rotation included).
 double horizontalScale(const QTransform &transform)
@@ -250,6 +257,14 @@ std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatM
         if (fits(font))
             return font;
     }
+    // Where even the smallest size is too wide, the same sizes condensed: narrow cells keep
+    // their numbers a little longer before they turn into dots.
+    font.setStretch(kCondensedStretch);
+    for (double size = points; size >= kSmallestFontPoints; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (fits(font))
+            return font;
+    }
     return std::nullopt;
 }
 
@@ -288,16 +303,23 @@ void HeatMapObjectUI::drawCell(QPainter *painter, int torqueIndex, int speedInde
     if (value == 0.0)
         return;
     const QRectF cell = cellRect(torqueIndex, speedIndex);
+    // On a dark fill (the full colour of a dark slot) the number or dot is white.
+    const QColor ink = isDarkFill(colour) ? QColor(Qt::white) : line;
     if (font) {
         const QFont previous = painter->font();
+        const QPen pen = painter->pen();
         painter->setFont(*font);
+        if (ink != line)
+            painter->setPen(ink);
         painter->drawText(cell, Qt::AlignCenter, cellText(value));
         painter->setFont(previous);
+        if (ink != line)
+            painter->setPen(pen);
     } else {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(line);
+        painter->setBrush(ink);
         const double radius = 0.1 * m_geometry.cellSize();
         painter->drawEllipse(cell.center(), radius, radius);
         painter->restore();

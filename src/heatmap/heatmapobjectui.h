@@ -120,13 +120,14 @@ public:
     // chose for heat map cells (HeatMapCellDecimals: none by default).
     static QString cellText(double value);
     // The painter's font or the largest smaller one (steps of 0.5 pt, not below 6 pt) in
-    // which every non-zero value fits a cell (its width, and its height for the line); none
-    // when even 6 pt is too large.
+    // which every non-zero value fits a cell (its width, and its height for the line); then
+    // the same sizes condensed; none when even 6 pt condensed is too large.
     std::optional<QFont> fittingFont(QPainter *painter, const HeatMapValues &values) const;
 
     // Drawing helpers for paint().
     // Fills the cell, outlines it with the pen colour in one-pixel device lines, then writes
-    // the value (or, without a font, a dot); nothing is written for a value of exactly 0.
+    // the value (or, without a font, a dot) in the pen colour, in white on a dark fill;
+    // nothing is written for a value of exactly 0.
     void drawCell(QPainter *painter, int torqueIndex, int speedIndex, double value, const QColor &colour,
                   const std::optional<QFont> &font) const;
     // Black frames inside every marked cell.

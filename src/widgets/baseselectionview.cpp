@@ -29,7 +29,8 @@ BaseSelectionView::BaseSelectionView(int columnCount, QWidget *parent)
     m_pTableView->horizontalHeader()->setSortIndicatorShown(true);
     m_pTableView->horizontalHeader()->setSectionsClickable(true);
     m_pTableView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_pTableView->horizontalHeader()->setStretchLastSection(true);
+    // The columns share the width themselves (fitColumns); the last one takes what is left.
+    m_pTableView->horizontalHeader()->setStretchLastSection(false);
     m_pTableView->verticalHeader()->hide();
     // Rows of one line of text: more of them in the little height the panels leave.
     m_pTableView->verticalHeader()->setDefaultSectionSize(m_pTableView->fontMetrics().height() + 6);
@@ -49,10 +50,13 @@ BaseSelectionView::BaseSelectionView(int columnCount, QWidget *parent)
     m_pTableView->viewport()->installEventFilter(this);
     m_pTableView->horizontalHeader()->installEventFilter(this);
     QHeaderView *header = m_pTableView->horizontalHeader();
+    header->viewport()->installEventFilter(this);  // sees the user drag a section's edge
     connect(header, &QHeaderView::sectionResized, this, [this] {
         if (m_fitting)
             return;
-        m_userWidths = true;  // dragged by the user
+        // Dragged by the user; other changes (the last section stretching) are the table's.
+        if (m_headerPressed)
+            m_userWidths = true;
         elideHeaders();
     });
     // The sorted column draws its indicator and needs room for it.
@@ -340,9 +344,10 @@ void BaseSelectionView::fitColumns()
             widths[k] += int(qint64(step->at(k) - widths[k]) * spare / missing);
         break;
     }
-    // The last column takes what is left, unless even the values do not fit: then the table
-    // scrolls sideways and the last column keeps the width of its values.
-    m_pTableView->horizontalHeader()->setStretchLastSection(std::accumulate(widths.begin(), widths.end(), 0) <= room);
+    // The last column takes what is left (unless even the values do not fit: then the table
+    // scrolls sideways).
+    if (!widths.isEmpty())
+        widths.last() = std::max(widths.last(), room - std::accumulate(widths.begin(), widths.end() - 1, 0));
     for (int k = 0; k < columns.size(); ++k)
         m_pTableView->setColumnWidth(columns[k], widths[k]);
     m_fitting = false;
@@ -376,6 +381,9 @@ bool BaseSelectionView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_pTableView->viewport() && event->type() == QEvent::Resize) {
         fitColumns();
+    } else if (watched == m_pTableView->horizontalHeader()->viewport()
+               && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+        m_headerPressed = event->type() == QEvent::MouseButtonPress;
     } else if (watched == m_pTableView->horizontalHeader()
                && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange
                    || event->type() == QEvent::StyleChange)) {

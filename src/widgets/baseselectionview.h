@@ -114,6 +114,7 @@ private:
     QList<Header> m_headers;
     QList<int> m_valueWidths;  // per column: the widest value or sample
     bool m_userWidths = false;
+    bool m_headerPressed = false;
     mutable int m_headerPadding = -1;  // unknown until measured
     mutable int m_indicatorWidth = 0;
     mutable QFontMetrics m_headerMetrics{QFont()};

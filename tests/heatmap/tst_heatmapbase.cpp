@@ -507,6 +507,24 @@ void TestHeatMapBase::fittingFont()
     font = item.fittingFont(&painter, values);
     QVERIFY(font);
     QVERIFY(QFontMetricsF(*font, &image).height() <= 30.0);
+
+    // Too wide at 6 pt but not condensed: the condensed font rather than dots. The cell is
+    // made just wide enough (from 37.5 units on, the margins are 8 on each side).
+    values = HeatMapValues{};
+    values[2][1] = -12345;
+    QFont small = testFont(6);
+    const double normalWidth = QFontMetricsF(small, &image).horizontalAdvance(HeatMapObjectUI::cellText(-12345));
+    small.setStretch(QFont::Condensed);
+    const double condensedWidth = QFontMetricsF(small, &image).horizontalAdvance(HeatMapObjectUI::cellText(-12345));
+    QVERIFY(condensedWidth + 1.0 < normalWidth);
+    const double cell = std::max(condensedWidth + 16.5, 38.0);
+    QVERIFY(normalWidth + 16.0 > cell);
+    QResizeEvent condensed(QSize(int(std::ceil(222.0 + 5.0 * cell)), 218), QSize());
+    item.resize(&condensed);
+    QVERIFY(item.geometry().cellWidth >= cell && item.geometry().cellWidth < cell + 0.5);
+    font = item.fittingFont(&painter, values);
+    QVERIFY(font);
+    QCOMPARE(font->stretch(), int(QFont::Condensed));
 }
 
 // Whole numbers by default; one decimal once chosen in a heat map's menu, kept in the settings
@@ -560,7 +578,22 @@ void TestHeatMapBase::cellOutlineFillAndDot()
     painter.setPen(Qt::black);
     item.drawCell(&painter, 0, 3, 0.0, Qt::red, std::nullopt);        // 79..109 x 15..45
     item.drawCell(&painter, 1, 3, 5.0, Qt::green, std::nullopt);      // 109..139: a dot
+    item.drawCell(&painter, 2, 3, 5.0, QColor(139, 0, 0), std::nullopt);  // 139..169: dark red
+    item.drawCell(&painter, 3, 3, 8.0, QColor(139, 0, 0), testFont(9));    // 169..199: a number
     painter.end();
+    // On a dark fill the dot and the number are white, the outline stays.
+    QCOMPARE(image.pixel(154, 30), qRgb(255, 255, 255));
+    QVERIFY(isBlack(image.pixel(139, 30)));
+    int white = 0;
+    int black = 0;
+    for (int x = 172; x < 197; ++x) {
+        for (int y = 18; y < 43; ++y) {
+            const QColor c(image.pixel(x, y));
+            white += c.lightness() > 200 ? 1 : 0;
+            black += c.lightness() < 40 ? 1 : 0;
+        }
+    }
+    QVERIFY2(white > 5 && black == 0, qPrintable(QString("%1 white, %2 black").arg(white).arg(black)));
     QCOMPARE(image.pixel(94, 30), qRgb(255, 0, 0));
     QVERIFY(isBlack(image.pixel(79, 15)));
     QVERIFY(isBlack(image.pixel(109, 45)));

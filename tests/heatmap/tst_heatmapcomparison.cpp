@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSignalSpy>
 #include <QtTest>
 #include <cmath>
@@ -415,7 +416,9 @@ void TestHeatMapComparison::matchesTheReferenceImage()
     data.setChecked(6, 4, true);
     data.setChecked(0, 0, true);
     HeatMapComparisonUI item(&data);
-    item.setLayoutScale(1.25);
+    // Laid out for a view wider than the square grid needs: the cells take the room.
+    QResizeEvent view(QSize(760, 420), QSize());
+    item.resize(&view);
     const QImage image = render(item);
 
     const QString path = QStringLiteral(KELVANE_REFERENCE_DIR "/comparison.png");

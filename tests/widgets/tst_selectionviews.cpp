@@ -30,6 +30,17 @@ QStringList shownColumn(const BaseSelectionView &view, int column)
     return texts;
 }
 
+// Drags the right edge of a header section by `dx` pixels, as the user does.
+void dragSectionEdge(QHeaderView *header, int section, int dx)
+{
+    const QPoint edge(header->sectionViewportPosition(section) + header->sectionSize(section) - 1,
+                      header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::mouseMove(header->viewport(), edge + QPoint(dx / 2, 0));
+    QTest::mouseMove(header->viewport(), edge + QPoint(dx, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(dx, 0));
+}
+
 } // namespace
 
 // Runs in a German system locale: decimal commas, and group separators are never written
@@ -119,9 +130,13 @@ void TestSelectionViews::columnsGrowToShowEveryValue()
 {
     ComparisonSelectionView view;
     view.setTitles(QStringLiteral("A"), QStringLiteral("B"));
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTableView *table = view.tableView();
     const int speedColumn = 3;
-    table->setColumnWidth(speedColumn, 400);  // chosen by the user
+    dragSectionEdge(table->horizontalHeader(), speedColumn, 400 - table->columnWidth(speedColumn));  // the user's
+    QCOMPARE(table->columnWidth(speedColumn), 400);
     const double values[] = {1.0, -12345678.9, 42.0, 0.5, 987654321.25, -3.0};
     for (size_t k = 0; k < std::size(values); ++k)
         view.addRow(k, k, values[k], values[k] / 10, values[k] / 100, values[k]);
@@ -169,11 +184,16 @@ void TestSelectionViews::columnsShareTheTableWidth()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTableView *table = view.tableView();
     QHeaderView *header = table->horizontalHeader();
-    for (int c = 2; c < 6; ++c) {
-        for (int row = 0; row < view.proxy()->rowCount(); ++row)
-            QVERIFY2(table->columnWidth(c) >= table->sizeHintForIndex(view.proxy()->index(row, c)).width(),
-                     qPrintable(QString("column %1, row %2").arg(c).arg(row)));
-    }
+    const auto valuesWhole = [&] {
+        for (int c = 2; c < 6; ++c) {
+            for (int row = 0; row < view.proxy()->rowCount(); ++row) {
+                if (table->columnWidth(c) < table->sizeHintForIndex(view.proxy()->index(row, c)).width())
+                    return QString("column %1, row %2").arg(c).arg(row);
+            }
+        }
+        return QString();
+    };
+    QVERIFY2(valuesWhole().isEmpty(), qPrintable(valuesWhole()));
     const QString shown1 = view.model()->headerData(4, Qt::Horizontal).toString();
     const QString shown2 = view.model()->headerData(5, Qt::Horizontal).toString();
     const QString torque = view.model()->headerData(2, Qt::Horizontal).toString();
@@ -195,12 +215,31 @@ void TestSelectionViews::columnsShareTheTableWidth()
         QVERIFY(header->length() <= table->viewport()->width());
     QCOMPARE(view.headerText(4), title1);
 
+    // Wider and back again (the last column stretching meanwhile): still the table's widths.
+    view.resize(full + 200, 300);
+    QTest::qWait(50);
+    view.resize(widths[width], 300);
+    QTest::qWait(50);
+    QVERIFY2(valuesWhole().isEmpty(), qPrintable(valuesWhole()));
+    if (width != 3)
+        QVERIFY2(header->length() <= table->viewport()->width(),
+                 qPrintable(QString("%1 in %2").arg(header->length()).arg(table->viewport()->width())));
+    // Every header text shown fits its section.
+    QFont bold = header->font();
+    bold.setBold(true);
+    for (int c = 2; c < 6; ++c) {
+        const QString shown = view.model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(QFontMetrics(bold).horizontalAdvance(shown) + 8 <= header->sectionSize(c),
+                 qPrintable(QString("%1 in %2").arg(shown).arg(header->sectionSize(c))));
+    }
+
     // A column the user widens stays so, and its header shows what fits.
-    header->resizeSection(4, header->sectionSize(4) + 400);
-    QTest::qWait(10);
+    const int before = header->sectionSize(4);
+    dragSectionEdge(header, 4, 400);
+    QVERIFY2(header->sectionSize(4) >= before + 300, qPrintable(QString::number(header->sectionSize(4))));
     view.resize(view.width() + 1, 300);
     QTest::qWait(10);
-    QVERIFY(header->sectionSize(4) >= 400);
+    QVERIFY(header->sectionSize(4) >= before + 300);
     QCOMPARE(view.model()->headerData(4, Qt::Horizontal).toString(), title1);
 }
 

@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "app/menubarui.h"
 #include "app/startup.h"
+#include "project/kelvane.h"
 #include "project/projectdocument.h"
 
 #include <QAction>
@@ -98,6 +99,16 @@ bool grabMenu(const ShotContext &context, QMenu *menu, const QString &name)
     menu->hide();
     settle(50);
     return ok;
+}
+
+bool openTenSlotProject(const ShotContext &context, const QTemporaryDir &dir)
+{
+    const QString path = writeTenSlotProject(dir);
+    if (path.isEmpty())
+        return false;
+    context.controller->openProject(path);
+    settle();
+    return true;
 }
 
 void openSample(const ShotContext &context, int index)

@@ -35,6 +35,9 @@ bool savePagePicture(QWidget *widget, const ShotContext &context, const QString 
 bool grabMenu(const ShotContext &context, QMenu *menu, const QString &name);
 // Opens one of the sample projects of the sample menu (0 ageing, 1 fleet, 2 system ranges).
 void openSample(const ShotContext &context, int index);
+// Writes a project of the ten matrices of the sample fixture, each titled with 50 characters,
+// into `dir` and opens it (with ten slots: KELVANE_SHOT_SLOTS=10); false on failure.
+bool openTenSlotProject(const ShotContext &context, const QTemporaryDir &dir);
 // Resizes the main window (its minimum size when `size` is empty) and lets it lay out.
 void resizeWindow(const ShotContext &context, const QSize &size);
 // Writes a project of the ten matrices of the sample fixture, each titled with 50

@@ -8,6 +8,7 @@
 #include "widgets/comparisonselectionview.h"
 #include "comparison/loadmatrixcomparison.h"
 #include "comparison/loadmatrixcomparisonui.h"
+#include "heatmap/heatmapcelldecimals.h"
 #include "heatmap/heatmapcomparison.h"
 #include "heatmap/heatmapcomparisonui.h"
 #include "heatmap/heatmapview.h"
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -79,24 +81,57 @@ std::pair<int, int> markLargestDifferences(LoadMatrixComparison *model, int coun
     return cells.isEmpty() ? std::make_pair(0, 0) : cells.first().second;
 }
 
+// Shows the comparison tab with the pair (first, second) and marks the cells of its largest
+// differences; the page (none when the tab is missing) and the first of those cells.
+std::pair<LoadMatrixComparisonUI *, std::pair<int, int>> showMarkedPair(const ShotContext &c, int first, int second)
+{
+    LoadMatrixComparison *model = c.controller->loadMatrixComparison();
+    auto *page = qobject_cast<LoadMatrixComparisonUI *>(c.ui->page(KelvaneUI::ComparisonTab));
+    if (!model || !page)
+        return {nullptr, {0, 0}};
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ComparisonTab);
+    page->selector1()->setCurrentIndex(first);
+    page->selector2()->setCurrentIndex(second);
+    settle();
+    return {page, markLargestDifferences(model, 4)};
+}
+
 } // namespace
+
+// The ten-slot fixture under titles of 50 characters: the first and the last machine, the
+// cells of the largest differences marked, at the smallest and the first window size.
+bool shootTenSlotComparison(const ShotContext &c)
+{
+    QTemporaryDir dir;
+    if (!openTenSlotProject(c, dir))
+        return false;
+    LoadMatrixComparisonUI *page = showMarkedPair(c, 0, 9).first;
+    if (!page)
+        return false;
+    resizeWindow(c, QSize());
+    bool ok = saveGrab(c.window, c, QStringLiteral("comparison-ten-small-%1.png").arg(c.lang));
+    resizeWindow(c, QSize(1280, 800));
+    ok = saveGrab(c.window, c, QStringLiteral("comparison-ten-first-%1.png").arg(c.lang)) && ok;
+    c.controller->loadMatrixComparison()->resetMarked();
+    page->selector2()->setCurrentIndex(1);
+    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
+    c.controller->updateModifiedState();
+    return ok;
+}
 
 bool shootComparison(const ShotContext &c)
 {
+    if (Kelvane::loadMatrixCount() == 10)
+        return shootTenSlotComparison(c);
     const QString path = writeThreeSlotProject(c);
     if (path.isEmpty())
         return false;
     c.controller->openProject(path);
     settle();
+    const auto [page, cell] = showMarkedPair(c, 0, 2);
     LoadMatrixComparison *model = c.controller->loadMatrixComparison();
-    auto *page = qobject_cast<LoadMatrixComparisonUI *>(c.ui->page(KelvaneUI::ComparisonTab));
-    if (!model || !page)
+    if (!page)
         return false;
-    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ComparisonTab);
-    page->selector1()->setCurrentIndex(0);
-    page->selector2()->setCurrentIndex(2);
-    settle();
-    const std::pair<int, int> cell = markLargestDifferences(model, 4);
     const int lang = c.lang == QLatin1String("de") ? 0 : (c.lang == QLatin1String("en") ? 1 : 2);
     page->descriptionEdit(0, 2)->setPlainText(QString::fromUtf8(kDescriptions[lang]));
 
@@ -106,6 +141,11 @@ bool shootComparison(const ShotContext &c)
     ok = savePagePicture(c.ui->tabWidget(), c, QStringLiteral("page-comparison-%1.png").arg(c.lang)) && ok;
     resizeWindow(c, QSize(1280, 800));
     ok = saveGrab(c.window, c, QStringLiteral("comparison-first-%1.png").arg(c.lang)) && ok;
+    // The shares of the fleet differ by less than a point: the same with one decimal.
+    HeatMapCellDecimals::instance().setDecimals(1);
+    settle();
+    ok = saveGrab(c.window, c, QStringLiteral("comparison-first-decimal-%1.png").arg(c.lang)) && ok;
+    HeatMapCellDecimals::instance().setDecimals(0);
     resizeWindow(c, QSize(1600, 1000));
     ok = saveGrab(c.window, c, QStringLiteral("comparison-large-%1.png").arg(c.lang)) && ok;
 
@@ -132,17 +172,15 @@ bool shootComparison(const ShotContext &c)
 
     // Larger differences: two axes of the system ranges sample, at the first window size.
     openSample(c, 2);
-    c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ComparisonTab);
-    page = qobject_cast<LoadMatrixComparisonUI *>(c.ui->page(KelvaneUI::ComparisonTab));
-    if (!page)
+    LoadMatrixComparisonUI *ranges = showMarkedPair(c, 0, 2).first;
+    if (!ranges)
         return false;
-    page->selector1()->setCurrentIndex(0);
-    page->selector2()->setCurrentIndex(2);
     resizeWindow(c, QSize(1280, 800));
     ok = saveGrab(c.window, c, QStringLiteral("comparison-ranges-first-%1.png").arg(c.lang)) && ok;
     resizeWindow(c, QSize());
     ok = saveGrab(c.window, c, QStringLiteral("comparison-ranges-small-%1.png").arg(c.lang)) && ok;
-    page->selector2()->setCurrentIndex(1);
+    c.controller->loadMatrixComparison()->resetMarked();  // the sample's own model
+    ranges->selector2()->setCurrentIndex(1);
     c.ui->tabWidget()->setCurrentIndex(KelvaneUI::ProjectTab);
     c.controller->updateModifiedState();
     return ok;

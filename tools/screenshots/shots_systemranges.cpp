@@ -11,6 +11,7 @@
 #include "widgets/singlevalueselectionview.h"
 
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTabWidget>
 
@@ -102,6 +103,14 @@ bool shootTab(const ShotContext &c, size_t slot, bool mark, const QSize &size, c
 
 bool shootSystemRanges(const ShotContext &c)
 {
+    if (Kelvane::loadMatrixCount() == 10) {
+        // The ten-slot fixture under titles of 50 characters, the last slot marked.
+        QTemporaryDir dir;
+        if (!openTenSlotProject(c, dir))
+            return false;
+        bool ok = shootTab(c, 9, true, QSize(), QStringLiteral("tab-ranges-ten-min-%1.png").arg(c.lang));
+        return shootTab(c, 9, true, QSize(1280, 800), QStringLiteral("tab-ranges-ten-first-%1.png").arg(c.lang)) && ok;
+    }
     openSample(c, 2);
     bool tabs = shootTab(c, 0, false, QSize(), QStringLiteral("tab-ranges-min-%1.png").arg(c.lang));
     tabs = shootTab(c, 2, true, QSize(), QStringLiteral("tab-ranges-min-marked-%1.png").arg(c.lang)) && tabs;

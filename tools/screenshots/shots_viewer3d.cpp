@@ -81,11 +81,8 @@ LoadMatrixViewerUI *showViewerTab(const ShotContext &c, const QString &preparing
 bool shootTenSlots(const ShotContext &c)
 {
     QTemporaryDir dir;
-    const QString path = writeTenSlotProject(dir);
-    if (path.isEmpty())
+    if (!openTenSlotProject(c, dir))
         return false;
-    c.controller->openProject(path);
-    settle();
     LoadMatrixViewerUI *page = showViewerTab(c);
     if (!page)
         return false;
