@@ -166,6 +166,12 @@ QSize HeatMapObjectUI::preferredSize(const QFont &font)
     return QSize(int(std::ceil(g.bounds.width() + 4.0)), int(std::ceil(g.bounds.height() + 4.0)));
 }
 
+QSizeF HeatMapObjectUI::sizeForWidth(double viewWidth) const
+{
+    const HeatMapGeometry tall = HeatMapGeometry::fill(QSize(int(viewWidth), 1 << 20), shownTorqueCount(), shownSpeedCount());
+    return HeatMapGeometry::layout(tall.scale, tall.torqueCount, tall.speedCount).bounds.size();
+}
+
 void HeatMapObjectUI::resize(QResizeEvent *event)
 {
     if (!event)

@@ -108,6 +108,9 @@ public:
     void setLayoutScale(double scale);
     // The view size the item needs for `font`: laid out at font height / 30, plus 4 × 4.
     QSize preferredSize(const QFont &font);
+    // The size of the item with square cells as wide as a view of `viewWidth` allows (for a
+    // picture of a given width, where the height is free).
+    QSizeF sizeForWidth(double viewWidth) const;
 
     // Item rectangle of a cell (top-left and bottom-right corner).
     QRectF cellRect(int torqueIndex, int speedIndex) const;

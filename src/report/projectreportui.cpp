@@ -63,10 +63,7 @@ using ItemFactory = std::function<std::unique_ptr<HeatMapObjectUI>()>;
 // The size a heat map item takes for `width`, and its drawing into a rectangle of that size.
 QSizeF heatMapSize(const ItemFactory &make, double width)
 {
-    std::unique_ptr<HeatMapObjectUI> item = make();
-    QResizeEvent event(QSize(int(width), 100000), QSize());
-    item->resize(&event);
-    return item->boundingRect().size();
+    return make()->sizeForWidth(width);
 }
 
 void drawHeatMap(const ItemFactory &make, QPainter &painter, const QRectF &target)

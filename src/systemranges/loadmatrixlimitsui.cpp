@@ -63,8 +63,10 @@ LoadMatrixLimitsUI::LoadMatrixLimitsUI(LoadMatrixLimits *model, QWidget *parent)
     // as the window grows; the heat map takes the rest.
     m_splitterFit = new SplitterFit(m_splitter, [this](int width) {
         const size_t index = m_model ? std::min(m_model->selectorIndex(), m_pages.size() - 1) : 0;
-        const int table = m_pages.empty() ? 0 : m_pages[index].table->fullWidth();
-        return std::max(table, int(width * kRightShare));
+        if (m_pages.empty())
+            return int(width * kRightShare);
+        const Page &page = m_pages[index];
+        return std::max({page.table->fullWidth(), page.figures->leastWidth(), int(width * kRightShare)});
     });
     layout->addWidget(m_splitter);
 

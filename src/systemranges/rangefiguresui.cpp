@@ -137,6 +137,11 @@ int RangeFiguresUI::wholePanelsHeight(int room) const
     return height;
 }
 
+int RangeFiguresUI::leastWidth() const
+{
+    return m_column->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+}
+
 QSize RangeFiguresUI::sizeHint() const
 {
     return QSize(m_column->sizeHint().width() + verticalScrollBar()->sizeHint().width(), contentHeight());

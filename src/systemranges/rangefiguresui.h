@@ -29,6 +29,8 @@ public:
 
     // The height the column needs to show everything whole at the area's width.
     int contentHeight() const;
+    // The width the area needs to show its panels without cutting them (with the scroll bar).
+    int leastWidth() const;
     QSize sizeHint() const override;
 
 signals:

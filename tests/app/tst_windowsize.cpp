@@ -252,6 +252,9 @@ void TestWindowSize::rangeFiguresAtBothSizes()
     // stands beside the range switches as well).
     const int need = figures->panel()->height();
     QVERIFY(need > 0);
+    // Nothing of the figures and the panels below them is cut at the side.
+    QVERIFY2(figures->widget()->width() <= figures->viewport()->width(),
+             qPrintable(QString("%1 in %2").arg(figures->widget()->width()).arg(figures->viewport()->width())));
     if (whole)
         QVERIFY2(figures->viewport()->height() >= need,
                  qPrintable(QString("%1 of %2").arg(figures->viewport()->height()).arg(need)));

@@ -445,6 +445,11 @@ void TestHeatMapBase::preferredSizeFromTheFont()
     QCOMPARE(size.width(), int(std::ceil(150.0 + 218.0 * x + 4.0)));
     QCOMPARE(size.height(), int(std::ceil(90.0 + 124.0 * x + 4.0)));
     QCOMPARE(item.layoutScale(), 3.0);
+
+    // For a picture of a given width: square cells as wide as it allows, whatever the height.
+    const QSizeF picture = item.sizeForWidth(600);
+    QVERIFY(qAbs(picture.width() - 596.0) < 1e-9);
+    QVERIFY(qAbs(picture.height() - (90.0 + 124.0 * 446.0 / 218.0)) < 1e-9);
 }
 
 namespace {
