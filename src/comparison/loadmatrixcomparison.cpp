@@ -5,6 +5,7 @@
 #include "loadmatrix/loadmatrixjson.h"
 
 #include <QJsonArray>
+#include <QMetaMethod>
 #include <QtDebug>
 #include <algorithm>
 
@@ -69,30 +70,44 @@ bool LoadMatrixComparison::hasMarks(size_t loadMatrixIndex) const
 
 void LoadMatrixComparison::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex)
 {
-    if (loadMatrixIndex >= slotCount())
-        return;
-    // While both selectors name the same slot, a newly filled slot becomes the other side.
+    setLoadMatrices(SlotMatrices{SlotMatrix{loadMatrixIndex, loadMatrix}});
+}
+
+void LoadMatrixComparison::setLoadMatrices(const SlotMatrices &matrices)
+{
     bool follow = false;
-    if (m_notAnnounced[loadMatrixIndex]) {
-        m_notAnnounced[loadMatrixIndex] = false;
-        follow = m_selector1Index == m_selector2Index && m_selector2Index != loadMatrixIndex;
-        if (follow)
-            m_selector2Index = loadMatrixIndex;
-        emit addLM(loadMatrixIndex);
+    std::vector<size_t> changed;
+    for (const SlotMatrix &s : matrices) {
+        const size_t index = s.loadMatrixIndex;
+        if (index >= slotCount())
+            continue;
+        // While both selectors name the same slot, a newly filled slot becomes the other side.
+        if (m_notAnnounced[index]) {
+            m_notAnnounced[index] = false;
+            if (m_selector1Index == m_selector2Index && m_selector2Index != index) {
+                m_selector2Index = index;
+                follow = true;
+            }
+            emit addLM(index);
+        }
+        m_pLmJson[index] = s.loadMatrix;
+        changed.push_back(index);
     }
-    m_pLmJson[loadMatrixIndex] = loadMatrix;
-    rebuildPairs(loadMatrixIndex);
+    rebuildPairs(changed);
     if (follow)
         selectorsChanged();
 }
 
-void LoadMatrixComparison::rebuildPairs(size_t loadMatrixIndex)
+void LoadMatrixComparison::rebuildPairs(const std::vector<size_t> &loadMatrixIndices)
 {
-    // Only the pairs of the slot: the others compare what they compared before and keep
+    // Only the pairs of the slots: the others compare what they compared before and keep
     // their marks.
+    const auto changed = [&loadMatrixIndices](size_t index) {
+        return std::find(loadMatrixIndices.begin(), loadMatrixIndices.end(), index) != loadMatrixIndices.end();
+    };
     for (size_t i = 0; i < slotCount(); ++i) {
         for (size_t j = 0; j < slotCount(); ++j) {
-            if (i == j || (i != loadMatrixIndex && j != loadMatrixIndex) || !m_pLmJson[i] || !m_pLmJson[j])
+            if (i == j || (!changed(i) && !changed(j)) || !m_pLmJson[i] || !m_pLmJson[j])
                 continue;
             // The view lets go of the old heat map when it hears of the new one.
             HeatMapComparison *old = m_pHeatMaps[i][j];
@@ -271,8 +286,12 @@ void LoadMatrixComparison::readMarks(const QJsonValue &value)
                 continue;
             clearPair(i, j);
             pair->fromJson(element.toObject());
-            pair->update();
-            refreshCheckedRows(i, j);
+            // The rows go to a view that shows the pair; a view made later asks for them
+            // itself (refreshCheckedRows). Without a listener the pair is not resampled yet.
+            if (isSignalConnected(QMetaMethod::fromSignal(&LoadMatrixComparison::addCheckedViewRow))) {
+                pair->update();
+                refreshCheckedRows(i, j);
+            }
         }
     }
 }

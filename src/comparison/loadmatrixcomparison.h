@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadmatrix/slotmatrices.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QSharedPointer>
@@ -50,6 +52,8 @@ public slots:
     // A slot received or changed its load matrix: the pairs of that slot are built anew,
     // without marks; the other pairs keep theirs.
     void setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex);
+    // The same for several slots at once; each pair they are part of is built once.
+    void setLoadMatrices(const SlotMatrices &matrices);
     // The slot's mirroring changed: the marks of all its pairs are cleared.
     void updateMirrored(size_t loadMatrixIndex);
     void setLmSelector1Index(int comboBoxIndex);
@@ -75,7 +79,8 @@ signals:
 
 private:
     bool isPair(size_t index1, size_t index2) const;
-    void rebuildPairs(size_t loadMatrixIndex);
+    // Builds anew the pairs of which any of the slots is part.
+    void rebuildPairs(const std::vector<size_t> &loadMatrixIndices);
     void clearPair(size_t index1, size_t index2);
     void announceRow(size_t index1, size_t index2, int torqueIndex, int speedIndex);
     void selectorsChanged();

@@ -27,7 +27,6 @@ HeatMapComparison::HeatMapComparison(const QSharedPointer<LoadMatrixJson> &first
     , m_pRescaler(QSharedPointer<Rescaler>::create(QList<QSharedPointer<LoadMatrixJson>>{first, second}))
     , m_secondColor(negativeColor)
 {
-    update();
 }
 
 int HeatMapComparison::torqueCount() const
@@ -36,6 +35,7 @@ int HeatMapComparison::torqueCount() const
         return kMaxTorqueBuckets;
     if (!m_pLmJson2)
         return HeatMapObject::torqueCount();
+    resample();
     const int rows = int(std::min(m_rescaled1.size(), m_rescaled2.size()));
     return std::min(rows, int(kMaxTorqueBuckets));
 }
@@ -46,17 +46,29 @@ int HeatMapComparison::speedCount() const
         return kMaxSpeedBuckets;
     if (!m_pLmJson2)
         return HeatMapObject::speedCount();
+    resample();
     return std::min({columns(m_rescaled1), columns(m_rescaled2), int(kMaxSpeedBuckets)});
 }
 
 void HeatMapComparison::update()
 {
-    if (!m_pRescaler || !getLmJson() || !m_pLmJson2)
+    resample();
+}
+
+void HeatMapComparison::resample() const
+{
+    const QSharedPointer<LoadMatrixJson> first = getLmJson();
+    if (!m_pRescaler || !first || !m_pLmJson2)
         return;
-    m_rescaled1 = m_pRescaler->rescale(getLmJson());
+    if (m_resampled && m_revision1 == first->revision() && m_revision2 == m_pLmJson2->revision())
+        return;
+    m_rescaled1 = m_pRescaler->rescale(first);
     m_rescaled2 = m_pRescaler->rescale(m_pLmJson2);
-    m_total1 = getLmJson()->totalSeconds();
+    m_total1 = first->totalSeconds();
     m_total2 = m_pLmJson2->totalSeconds();
+    m_revision1 = first->revision();
+    m_revision2 = m_pLmJson2->revision();
+    m_resampled = true;
 }
 
 void HeatMapComparison::refresh()
@@ -78,11 +90,13 @@ double HeatMapComparison::share(const RescaledMatrix &cells, double total, int t
 
 double HeatMapComparison::share1(int torqueIndex, int speedIndex) const
 {
+    resample();
     return share(m_rescaled1, m_total1, torqueIndex, speedIndex);
 }
 
 double HeatMapComparison::share2(int torqueIndex, int speedIndex) const
 {
+    resample();
     return share(m_rescaled2, m_total2, torqueIndex, speedIndex);
 }
 
@@ -97,12 +111,14 @@ double HeatMapComparison::difference(int torqueIndex, int speedIndex) const
 
 double HeatMapComparison::torqueAt(int torqueIndex) const
 {
+    resample();  // the references the resampling chose
     const QSharedPointer<LoadMatrixJson> reference = m_pRescaler ? m_pRescaler->getTorqueReference() : nullptr;
     return reference ? reference->torqueAverage(torqueIndex) : 0.0;
 }
 
 double HeatMapComparison::speedAt(int speedIndex) const
 {
+    resample();
     const QSharedPointer<LoadMatrixJson> reference = m_pRescaler ? m_pRescaler->getSpeedReference() : nullptr;
     return reference ? reference->speedAverage(speedIndex) : 0.0;
 }

@@ -12,6 +12,9 @@
 //
 // The bucket counts are those of the two resampled results (the smaller of each), so the
 // grid, the hit testing, the marks and the tables agree with what is drawn.
+//
+// The matrices are resampled when their cells are first asked for, and again only after
+// either matrix changed (its revision): a pair that is never shown costs no resampling.
 class HeatMapComparison : public HeatMapObject
 {
     Q_OBJECT
@@ -26,7 +29,7 @@ public:
     int torqueCount() const override;
     int speedCount() const override;
 
-    // Resamples both load matrices again (when both are there).
+    // Brings the resampling up to date with both load matrices (when both are there).
     void update();
     // update(), then dataUpdated: for a change of the matrices' cells (mirroring).
     void refresh();
@@ -49,12 +52,17 @@ public:
 
 private:
     static double share(const RescaledMatrix &cells, double total, int torqueIndex, int speedIndex);
+    // The resampling of the matrices as they are now; the last one when it still holds.
+    void resample() const;
 
     QSharedPointer<LoadMatrixJson> m_pLmJson2;
     QSharedPointer<Rescaler> m_pRescaler;
     QColor m_secondColor;
-    RescaledMatrix m_rescaled1;
-    RescaledMatrix m_rescaled2;
-    double m_total1 = 0.0;
-    double m_total2 = 0.0;
+    mutable bool m_resampled = false;
+    mutable quint64 m_revision1 = 0;
+    mutable quint64 m_revision2 = 0;
+    mutable RescaledMatrix m_rescaled1;
+    mutable RescaledMatrix m_rescaled2;
+    mutable double m_total1 = 0.0;
+    mutable double m_total2 = 0.0;
 };

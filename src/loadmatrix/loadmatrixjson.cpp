@@ -51,6 +51,7 @@ void LoadMatrixJson::setJson(const QJsonObject &json)
     m_askGearRatio = true;
     m_userDefinedGearRatio = -1.0;
     rebuildCells();
+    ++m_revision;
     emit dataChanged();
 }
 
@@ -67,6 +68,7 @@ void LoadMatrixJson::setSettings(const QJsonObject &settings)
     m_mirrored = settings.value(QStringLiteral("m_mirrored")).toBool(false);
     const double ratio = settings.value(QStringLiteral("m_userDefinedGearRatio")).toDouble(-1.0);
     m_userDefinedGearRatio = ratio > 0 ? ratio : -1.0;
+    ++m_revision;
     emit dataChanged();
 }
 
@@ -75,6 +77,7 @@ void LoadMatrixJson::setMirrored(bool mirrored)
     if (m_mirrored == mirrored)
         return;
     m_mirrored = mirrored;
+    ++m_revision;
     emit mirroredChanged();
 }
 
@@ -181,6 +184,12 @@ void LoadMatrixJson::rebuildCells()
             cells[size_t(j)] = row.at(j).toDouble(0.0) / kMicrosecondsPerSecond;
     }
     effectiveCounts(m_json, m_effectiveTCount, m_effectiveNCount);
+    // What every view and every resampling asks of the whole matrix again and again, kept
+    // until the data changes (mirroring maps the grid onto itself and changes none of it).
+    m_totalSeconds = sumOfCells();
+    m_maxCellSeconds = largestCell();
+    m_maxAbsTorque = largestShownMagnitude(m_tAverage, m_referenceTorque);
+    m_maxAbsSpeed = largestShownMagnitude(m_nAverage, 1.0);
 }
 
 double LoadMatrixJson::storedCellSeconds(int torqueIndex, int speedIndex) const
@@ -207,7 +216,7 @@ double LoadMatrixJson::cellSeconds(int torqueIndex, int speedIndex) const
 // addition along (compensated summation): shares of two matrices with the same duty cycle
 // then agree to the last bits instead of drifting apart by the error of hundreds of
 // additions.
-double LoadMatrixJson::totalSeconds() const
+double LoadMatrixJson::sumOfCells() const
 {
     double sum = 0.0;
     double compensation = 0.0;
@@ -221,7 +230,7 @@ double LoadMatrixJson::totalSeconds() const
     return std::isfinite(sum) ? sum + compensation : sum;
 }
 
-double LoadMatrixJson::maxCellSeconds() const
+double LoadMatrixJson::largestCell() const
 {
     const size_t t = size_t(tCount());
     const size_t n = size_t(nCount());
@@ -334,14 +343,24 @@ double LoadMatrixJson::largestShownMagnitude(const std::vector<double> &values, 
     return largest;
 }
 
+double LoadMatrixJson::totalSeconds() const
+{
+    return m_totalSeconds;
+}
+
+double LoadMatrixJson::maxCellSeconds() const
+{
+    return m_maxCellSeconds;
+}
+
 double LoadMatrixJson::maxAbsTorque() const
 {
-    return largestShownMagnitude(m_tAverage, referenceTorque());
+    return m_maxAbsTorque;
 }
 
 double LoadMatrixJson::maxAbsSpeed() const
 {
-    return largestShownMagnitude(m_nAverage, 1.0);
+    return m_maxAbsSpeed;
 }
 
 QStringList LoadMatrixJson::labels(const QString &key, double factor) const

@@ -26,6 +26,9 @@ public:
 
     bool mirrored() const { return m_mirrored; }
     void setMirrored(bool mirrored);
+    // A number that grows whenever the data or the mirroring may have changed: what was
+    // worked out from the cells with one revision holds while the revision stays.
+    quint64 revision() const { return m_revision; }
 
     bool askGearRatio() const { return m_askGearRatio; }
     void setAskGearRatio(bool ask) { m_askGearRatio = ask; }
@@ -103,6 +106,8 @@ signals:
 private:
     bool checkValid() const;
     void rebuildCells();
+    double sumOfCells() const;
+    double largestCell() const;
     double storedCellSeconds(int torqueIndex, int speedIndex) const;
     static double numberAt(const std::vector<double> &values, int index);
     QString text(const QString &key) const;
@@ -112,6 +117,7 @@ private:
 
     QJsonObject m_json;
     bool m_mirrored = false;
+    quint64 m_revision = 0;
     bool m_askGearRatio = true;
     mutable int m_valid = -1;  // isValid(): -1 not yet known, else 0 or 1
     double m_userDefinedGearRatio = -1.0;
@@ -129,4 +135,8 @@ private:
     int m_nCount = 0;
     int m_effectiveTCount = 0;
     int m_effectiveNCount = 0;
+    double m_totalSeconds = 0.0;
+    double m_maxCellSeconds = 0.0;
+    double m_maxAbsTorque = 0.0;
+    double m_maxAbsSpeed = 0.0;
 };

@@ -89,10 +89,10 @@ void distribute(const Interval &source, double value, const std::vector<Interval
 // different grids: then the one with the most buckets (the earliest of those) is the
 // reference for all of them, and the matrix being rescaled stays its own reference only
 // when its buckets are the same.
-template <typename Value, typename Intervals>
+template <typename Value, typename Count, typename Intervals>
 QSharedPointer<LoadMatrixJson> chooseReference(const QList<QSharedPointer<LoadMatrixJson>> &loadMatrices,
                                                const QSharedPointer<LoadMatrixJson> &candidate, Value value,
-                                               Intervals intervals)
+                                               Count count, Intervals intervals)
 {
     double best = value(*candidate);
     for (const auto &m : loadMatrices) {
@@ -101,7 +101,7 @@ QSharedPointer<LoadMatrixJson> chooseReference(const QList<QSharedPointer<LoadMa
     }
     QSharedPointer<LoadMatrixJson> chosen;
     for (const auto &m : loadMatrices) {
-        if (m && value(*m) == best && (!chosen || intervals(*m).size() > intervals(*chosen).size()))
+        if (m && value(*m) == best && (!chosen || count(*m) > count(*chosen)))
             chosen = m;
     }
     if (!chosen)
@@ -127,9 +127,11 @@ Rescaler::Rescaler(const QList<QSharedPointer<LoadMatrixJson>> &loadMatrices)
 void Rescaler::chooseReferences(const QSharedPointer<LoadMatrixJson> &candidate)
 {
     m_torqueReference = chooseReference(
-        m_loadMatrices, candidate, [](const LoadMatrixJson &m) { return m.maxAbsTorque(); }, torqueIntervals);
+        m_loadMatrices, candidate, [](const LoadMatrixJson &m) { return m.maxAbsTorque(); },
+        [](const LoadMatrixJson &m) { return m.effectiveTCount(); }, torqueIntervals);
     m_speedReference = chooseReference(
-        m_loadMatrices, candidate, [](const LoadMatrixJson &m) { return m.maxAbsSpeed(); }, speedIntervals);
+        m_loadMatrices, candidate, [](const LoadMatrixJson &m) { return m.maxAbsSpeed(); },
+        [](const LoadMatrixJson &m) { return m.effectiveNCount(); }, speedIntervals);
 }
 
 QSharedPointer<LoadMatrixJson> Rescaler::getTorqueReference()

@@ -9,6 +9,7 @@
 #include "comparison/loadmatrixcomparison.h"
 #include "fleet/fleetoverview.h"
 #include "loadmatrix/loadmatrixjson.h"
+#include "loadmatrix/slotmatrices.h"
 #include "platform/projectfilelock.h"
 #include "project/menubarhandler.h"
 #include "projectview/loadbar.h"
@@ -27,6 +28,7 @@
 #include <QSettings>
 #include <QTranslator>
 #include <QtDebug>
+#include <algorithm>
 
 namespace {
 
@@ -211,8 +213,18 @@ void Kelvane::fromJson(const QJsonObject &object)
 {
     const QJsonArray matrices = object.value(QStringLiteral("m_pLmJson")).toArray();
     const QJsonArray settings = object.value(QStringLiteral("m_pLmJsonSettings")).toArray();
-    for (qsizetype i = 0; i < matrices.size() && size_t(i) < m_pLmJson.size(); ++i)
-        setLoadMatrix(size_t(i), matrices.at(i).toObject(), settings.at(i).toObject());
+    // Every slot is filled first; then each model hears of all of them at once, in the
+    // order in which it would hear of one, and builds what depends on several slots (the
+    // comparison pairs, the 3D series) once instead of once per slot.
+    SlotMatrices placed;
+    const size_t count = std::min(size_t(matrices.size()), m_pLmJson.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (placeLoadMatrix(i, matrices.at(qsizetype(i)).toObject(), settings.at(qsizetype(i)).toObject()))
+            placed.push_back(SlotMatrix{i, m_pLmJson[i]});
+    }
+    refreshSlots(placed);
+    for (size_t i = 0; i < count; ++i)
+        noteFilled(i);
     if (m_pLMSettings)
         m_pLMSettings->fromJson(object.value(QStringLiteral("m_pLMSettings")).toObject());
     if (m_pLmViewer)
@@ -233,18 +245,29 @@ void Kelvane::setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJso
 {
     if (loadMatrixIndex >= m_pLmJson.size())
         return;
+    if (placeLoadMatrix(loadMatrixIndex, matrixJson, settingsJson))
+        refreshSlot(loadMatrixIndex);
+    noteFilled(loadMatrixIndex);
+}
+
+bool Kelvane::placeLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJson, const QJsonObject &settingsJson)
+{
     QSharedPointer<LoadMatrixJson> &slot = m_pLmJson[loadMatrixIndex];
     if (slot) {
-        slot->setJson(matrixJson);
-    } else {
-        slot = QSharedPointer<LoadMatrixJson>::create(matrixJson);
-        slot->setSettings(settingsJson);
-        m_dataConnections[loadMatrixIndex] = connect(slot.data(), &LoadMatrixJson::dataChanged, this,
-                                                     [this, loadMatrixIndex] { refreshSlot(loadMatrixIndex); });
-        m_mirrorConnections[loadMatrixIndex] = connect(slot.data(), &LoadMatrixJson::mirroredChanged, this,
-                                                       [this, loadMatrixIndex] { refreshMirroredSlot(loadMatrixIndex); });
-        emit slot->dataChanged();
+        slot->setJson(matrixJson);  // the slot tells the models itself (dataChanged)
+        return false;
     }
+    slot = QSharedPointer<LoadMatrixJson>::create(matrixJson);
+    slot->setSettings(settingsJson);
+    m_dataConnections[loadMatrixIndex] = connect(slot.data(), &LoadMatrixJson::dataChanged, this,
+                                                 [this, loadMatrixIndex] { refreshSlot(loadMatrixIndex); });
+    m_mirrorConnections[loadMatrixIndex] = connect(slot.data(), &LoadMatrixJson::mirroredChanged, this,
+                                                   [this, loadMatrixIndex] { refreshMirroredSlot(loadMatrixIndex); });
+    return true;
+}
+
+void Kelvane::noteFilled(size_t loadMatrixIndex)
+{
     m_hasLoadMatrix = true;
     if (loadMatrixIndex + 1 < m_pLmJson.size())
         emit showLoadMatrix(loadMatrixIndex + 1);
@@ -255,21 +278,34 @@ void Kelvane::setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJso
 
 void Kelvane::refreshSlot(size_t loadMatrixIndex)
 {
-    const QSharedPointer<LoadMatrixJson> lm = loadMatrix(loadMatrixIndex);
+    refreshSlots(SlotMatrices{SlotMatrix{loadMatrixIndex, loadMatrix(loadMatrixIndex)}});
+}
+
+void Kelvane::refreshSlots(const SlotMatrices &matrices)
+{
+    if (matrices.empty())
+        return;
     if (m_pLmViewer)
-        m_pLmViewer->setLoadMatrix(lm, loadMatrixIndex);
-    if (m_pLoadBar)
-        m_pLoadBar->enableSettings(loadMatrixIndex);
-    if (m_pLmLimit)
-        m_pLmLimit->setLoadMatrix(loadMatrixIndex, lm);
+        m_pLmViewer->setLoadMatrices(matrices);
+    for (const SlotMatrix &s : matrices) {
+        if (m_pLoadBar)
+            m_pLoadBar->enableSettings(s.loadMatrixIndex);
+    }
+    for (const SlotMatrix &s : matrices) {
+        if (m_pLmLimit)
+            m_pLmLimit->setLoadMatrix(s.loadMatrixIndex, s.loadMatrix);
+    }
     if (m_pLmComparison)
-        m_pLmComparison->setLoadMatrix(lm, loadMatrixIndex);
-    if (m_pLMSettings)
-        m_pLMSettings->setLoadMatrix(loadMatrixIndex, lm);
+        m_pLmComparison->setLoadMatrices(matrices);
+    for (const SlotMatrix &s : matrices) {
+        if (m_pLMSettings)
+            m_pLMSettings->setLoadMatrix(s.loadMatrixIndex, s.loadMatrix);
+    }
     if (m_pTitleDescription)
-        m_pTitleDescription->setLoadMatrix(loadMatrixIndex, lm);
+        m_pTitleDescription->setLoadMatrices(matrices);
+    // The fleet overview works out all slots again on any change: once for all of them.
     if (m_pFleetOverview)
-        m_pFleetOverview->slotChanged(loadMatrixIndex);
+        m_pFleetOverview->slotChanged(matrices.back().loadMatrixIndex);
 }
 
 void Kelvane::refreshMirroredSlot(size_t loadMatrixIndex)

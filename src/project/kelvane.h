@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadmatrix/slotmatrices.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QSharedPointer>
@@ -91,8 +93,16 @@ public slots:
 private:
     void resetProject();
     void setLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJson, const QJsonObject &settingsJson);
+    // Puts the matrix into the slot. True for a slot that was empty: its models are still
+    // to hear of it (refreshSlot); a filled slot takes the new data and tells them itself.
+    bool placeLoadMatrix(size_t loadMatrixIndex, const QJsonObject &matrixJson, const QJsonObject &settingsJson);
+    // After a slot was filled: the next slot may be loaded, the tabs follow.
+    void noteFilled(size_t loadMatrixIndex);
     void placeImportedLoadMatrices(size_t loadMatrixIndex, const QList<QJsonObject> &files);
     void refreshSlot(size_t loadMatrixIndex);
+    // Hands the slots to every model: viewer, slot bar, system ranges, comparison, slot
+    // settings, project view, each hearing of all the slots before the next one does.
+    void refreshSlots(const SlotMatrices &matrices);
     void refreshMirroredSlot(size_t loadMatrixIndex);
     // A valid matrix, or false after telling the user that the file is none.
     bool acceptLoadMatrix(const LoadMatrixJson &candidate);

@@ -21,6 +21,21 @@ void TitleDescription::setLoadMatrix(size_t loadMatrixIndex, const QSharedPointe
     emit updateLoadMatrix(loadMatrixIndex);
 }
 
+void TitleDescription::setLoadMatrices(const SlotMatrices &matrices)
+{
+    std::vector<size_t> changed;
+    for (const SlotMatrix &s : matrices) {
+        if (s.loadMatrixIndex >= m_lm.size())
+            continue;
+        m_lm[s.loadMatrixIndex] = s.loadMatrix;
+        changed.push_back(s.loadMatrixIndex);
+    }
+    if (changed.size() == 1)
+        emit updateLoadMatrix(changed.front());
+    else if (!changed.empty())
+        emit updateLoadMatrices(changed);
+}
+
 QSharedPointer<LoadMatrixJson> TitleDescription::loadMatrix(size_t loadMatrixIndex) const
 {
     return loadMatrixIndex < m_lm.size() ? m_lm[loadMatrixIndex] : QSharedPointer<LoadMatrixJson>();

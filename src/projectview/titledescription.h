@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadmatrix/slotmatrices.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QSharedPointer>
@@ -26,6 +28,8 @@ public:
 
     size_t slotCount() const { return m_lm.size(); }
     void setLoadMatrix(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &lm);
+    // The same for several slots at once (updateLoadMatrices once).
+    void setLoadMatrices(const SlotMatrices &matrices);
     QSharedPointer<LoadMatrixJson> loadMatrix(size_t loadMatrixIndex) const;
     QString slotTitle(size_t loadMatrixIndex) const;
     QString slotDescription(size_t loadMatrixIndex) const;
@@ -38,6 +42,8 @@ signals:
     void updateUI();
     void updateLMTitleDescriptionUI(size_t loadMatrixIndex);
     void updateLoadMatrix(size_t loadMatrixIndex);
+    // Several slots received their load matrices at once.
+    void updateLoadMatrices(const std::vector<size_t> &loadMatrixIndices);
 
 public slots:
     void updateLMTitleDescription(size_t loadMatrixIndex);

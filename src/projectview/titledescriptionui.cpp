@@ -83,6 +83,10 @@ TitleDescriptionUI::TitleDescriptionUI(TitleDescription *model, QWidget *parent)
     connect(model, &TitleDescription::titleDescriptionChanged, this, &TitleDescriptionUI::updateTitleDescription);
     connect(model, &TitleDescription::updateLMTitleDescriptionUI, this, &TitleDescriptionUI::updateLMTitleDescription);
     connect(model, &TitleDescription::updateLoadMatrix, this, &TitleDescriptionUI::updateVantorInformation);
+    connect(model, &TitleDescription::updateLoadMatrices, this, [this](const std::vector<size_t> &indices) {
+        for (size_t i : indices)
+            updateVantorInformation(i);
+    });
     connect(model, &TitleDescription::updateUI, this, &TitleDescriptionUI::updateUIText);
 
     updateUIText();

@@ -55,16 +55,32 @@ GraphModifier::GraphModifier(LoadMatrixViewerControls *controls, size_t loadMatr
 
 void GraphModifier::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex)
 {
+    if (store(loadMatrix, loadMatrixIndex))
+        emit showLoadMatrix(loadMatrixIndex);
+}
+
+void GraphModifier::setLoadMatrices(const SlotMatrices &matrices)
+{
+    std::vector<size_t> shown;
+    for (const SlotMatrix &s : matrices) {
+        if (store(s.loadMatrix, s.loadMatrixIndex))
+            shown.push_back(s.loadMatrixIndex);
+    }
+    setLoadMatricesShown(shown);
+}
+
+bool GraphModifier::store(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex)
+{
     if (loadMatrixIndex >= m_loadMatrices.size())
-        return;
+        return false;
     m_loadMatrices[loadMatrixIndex] = loadMatrix;
     m_revisions[loadMatrixIndex] = m_nextRevision++;
     if (!loadMatrix)
-        return;
+        return false;
     m_maxima[loadMatrixIndex] = loadMatrix->maxCellSeconds();
     if (m_initial)
         chooseInitialTimeBase(loadMatrix);
-    emit showLoadMatrix(loadMatrixIndex);
+    return true;
 }
 
 void GraphModifier::chooseInitialTimeBase(const QSharedPointer<LoadMatrixJson> &loadMatrix)
@@ -92,6 +108,19 @@ void GraphModifier::setLoadMatrixShown(bool shown, size_t loadMatrixIndex)
         emit showLoadMatrix(loadMatrixIndex);
     else
         emit hideLoadMatrix(loadMatrixIndex);
+}
+
+void GraphModifier::setLoadMatricesShown(const std::vector<size_t> &loadMatrixIndices)
+{
+    std::vector<size_t> shown;
+    for (size_t i : loadMatrixIndices) {
+        if (i < m_loadMatrices.size())
+            shown.push_back(i);
+    }
+    if (shown.size() == 1)
+        emit showLoadMatrix(shown.front());
+    else if (!shown.empty())
+        emit showLoadMatrices(shown);
 }
 
 QSharedPointer<LoadMatrixJson> GraphModifier::loadMatrix(size_t loadMatrixIndex) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loadmatrix/rescaler.h"
+#include "loadmatrix/slotmatrices.h"
 #include "loadmatrix/timebase.h"
 
 #include <QJsonObject>
@@ -45,7 +46,12 @@ public:
 
     size_t loadMatrixCount() const { return m_loadMatrices.size(); }
     void setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex);
+    // Each slot as by setLoadMatrix, in the order given; then one showLoadMatrices for the
+    // slots that hold a load matrix.
+    void setLoadMatrices(const SlotMatrices &matrices);
     void setLoadMatrixShown(bool shown, size_t loadMatrixIndex);
+    // Shows several slots at once (one showLoadMatrices).
+    void setLoadMatricesShown(const std::vector<size_t> &loadMatrixIndices);
     QSharedPointer<LoadMatrixJson> loadMatrix(size_t loadMatrixIndex) const;
     QList<QSharedPointer<LoadMatrixJson>> loadMatrices() const;
     double largestTotalSeconds() const;
@@ -95,10 +101,14 @@ public:
 
 signals:
     void showLoadMatrix(size_t loadMatrixIndex);
+    // Several slots shown at once (their series filled once).
+    void showLoadMatrices(const std::vector<size_t> &loadMatrixIndices);
     void hideLoadMatrix(size_t loadMatrixIndex);
     void updateAxis();
 
 private:
+    // Stores the slot's matrix; true when there is one to show.
+    bool store(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex);
     void chooseInitialTimeBase(const QSharedPointer<LoadMatrixJson> &loadMatrix);
     bool normalised() const;
     quint64 revisionOf(const QSharedPointer<LoadMatrixJson> &loadMatrix) const;

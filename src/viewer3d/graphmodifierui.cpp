@@ -84,6 +84,7 @@ GraphModifierUI::GraphModifierUI(Q3DBars *graph, GraphModifier *model, LoadMatri
     setUpCamera();
 
     connect(model, &GraphModifier::showLoadMatrix, this, &GraphModifierUI::showLoadMatrix);
+    connect(model, &GraphModifier::showLoadMatrices, this, &GraphModifierUI::showLoadMatrices);
     connect(model, &GraphModifier::hideLoadMatrix, this, &GraphModifierUI::hideLoadMatrix);
     connect(model, &GraphModifier::updateAxis, this, &GraphModifierUI::updateAxis);
     connect(controls, &LoadMatrixViewerControls::timeBaseChanged, this, &GraphModifierUI::updateAxis);
@@ -267,9 +268,22 @@ void GraphModifierUI::insertSeries(size_t loadMatrixIndex)
 
 void GraphModifierUI::showLoadMatrix(size_t loadMatrixIndex)
 {
-    if (!m_graph || !series(loadMatrixIndex))
+    showLoadMatrices({loadMatrixIndex});
+}
+
+void GraphModifierUI::showLoadMatrices(const std::vector<size_t> &loadMatrixIndices)
+{
+    if (!m_graph)
         return;
-    insertSeries(loadMatrixIndex);
+    bool any = false;
+    for (size_t i : loadMatrixIndices) {
+        if (!series(i))
+            continue;
+        insertSeries(i);
+        any = true;
+    }
+    if (!any)
+        return;
     refillAllSeries();
     updateSelectedBarInfo();
 }

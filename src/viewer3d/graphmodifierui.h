@@ -60,6 +60,7 @@ signals:
 
 public slots:
     void showLoadMatrix(size_t loadMatrixIndex);
+    void showLoadMatrices(const std::vector<size_t> &loadMatrixIndices);
     void hideLoadMatrix(size_t loadMatrixIndex);
     void updateAxis();
     void updateScaling();

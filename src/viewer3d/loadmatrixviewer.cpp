@@ -44,12 +44,22 @@ QString LoadMatrixViewer::title(size_t loadMatrixIndex) const
 
 void LoadMatrixViewer::setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex)
 {
-    if (loadMatrixIndex >= loadMatrixCount())
-        return;
-    m_pModifier->setLoadMatrix(loadMatrix, loadMatrixIndex);
-    m_EnableEnable[loadMatrixIndex] = true;
-    m_EnableChecked[loadMatrixIndex] = true;
-    emit updateLoadMatrix(loadMatrixIndex);
+    setLoadMatrices(SlotMatrices{SlotMatrix{loadMatrixIndex, loadMatrix}});
+}
+
+void LoadMatrixViewer::setLoadMatrices(const SlotMatrices &matrices)
+{
+    SlotMatrices offered;
+    for (const SlotMatrix &s : matrices) {
+        if (s.loadMatrixIndex < loadMatrixCount())
+            offered.push_back(s);
+    }
+    m_pModifier->setLoadMatrices(offered);
+    for (const SlotMatrix &s : offered) {
+        m_EnableEnable[s.loadMatrixIndex] = true;
+        m_EnableChecked[s.loadMatrixIndex] = true;
+        emit updateLoadMatrix(s.loadMatrixIndex);
+    }
 }
 
 void LoadMatrixViewer::setLoadMatrixChecked(bool checked, size_t loadMatrixIndex)
@@ -93,10 +103,12 @@ void LoadMatrixViewer::fromJson(const QJsonObject &object)
         if (!m_EnableChecked[i])
             m_pModifier->setLoadMatrixShown(false, i);
     }
+    std::vector<size_t> shown;
     for (size_t i = 0; i < m_EnableChecked.size(); ++i) {
         if (m_EnableChecked[i] && m_pModifier->loadMatrix(i))
-            m_pModifier->setLoadMatrixShown(true, i);
+            shown.push_back(i);
     }
+    m_pModifier->setLoadMatricesShown(shown);
     emit updateAllLoadMatrix();
 }
 

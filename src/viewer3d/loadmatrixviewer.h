@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loadmatrix/slotmatrices.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +31,8 @@ public:
 
     // A slot received a load matrix, or its matrix changed: it is offered and shown.
     void setLoadMatrix(const QSharedPointer<LoadMatrixJson> &loadMatrix, size_t loadMatrixIndex);
+    // The same for several slots at once: the graph fills its series once for all of them.
+    void setLoadMatrices(const SlotMatrices &matrices);
     void setLoadMatrixChecked(bool checked, size_t loadMatrixIndex);
     bool isLoadMatrixEnabled(size_t loadMatrixIndex) const;
     bool isLoadMatrixChecked(size_t loadMatrixIndex) const;

@@ -91,6 +91,7 @@ private slots:
     void multipleOfTheSameDutyCycleIsWhite();
     void largestDifferenceTakesTheSlotColour();
     void zeroRunTimeGivesZeroShares();
+    void sharesFollowTheMatrices();
     void commonGridOfDifferentRanges_data();
     void commonGridOfDifferentRanges();
     void tiedRangesShareOneGrid();
@@ -222,6 +223,23 @@ void TestHeatMapComparison::zeroRunTimeGivesZeroShares()
     HeatMapComparisonUI item(&empty);
     QCOMPARE(cornerPixel(render(item), item, 1, 1), qRgb(255, 255, 255));
     QVERIFY(!item.cellToolTip(1, 1).contains(QStringLiteral("nan")));
+}
+
+// The resampling is kept between questions: whatever changes a matrix's cells (new data in
+// the same matrix, mirroring) is in the next share asked for.
+void TestHeatMapComparison::sharesFollowTheMatrices()
+{
+    const Seconds corner = [](int t, int n) { return t == 0 && n == 0 ? 7.0 : 1.0; };
+    const Matrix first = matrix(3, 3, 10, 1000, uniform(1));
+    HeatMapComparison data(first, matrix(3, 3, 10, 1000, uniform(1)), kFirst, kSecond);
+    QCOMPARE(data.difference(0, 0), 0.0);
+    first->setJson(matrix(3, 3, 10, 1000, corner)->json());
+    QCOMPARE(data.share1(0, 0), 7.0 / 15.0);
+    QVERIFY(data.difference(0, 0) > 0.0);
+    first->setMirrored(true);
+    QCOMPARE(data.share1(0, 0), 1.0 / 15.0);
+    QCOMPARE(data.share1(2, 2), 7.0 / 15.0);
+    QVERIFY(data.difference(2, 2) > 0.0);
 }
 
 void TestHeatMapComparison::commonGridOfDifferentRanges_data()

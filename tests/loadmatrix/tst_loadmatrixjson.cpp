@@ -10,6 +10,8 @@
 
 using Edit = std::function<void(QJsonObject &)>;
 Q_DECLARE_METATYPE(Edit)
+using Change = std::function<void(LoadMatrixJson &)>;
+Q_DECLARE_METATYPE(Change)
 
 namespace {
 
@@ -48,6 +50,9 @@ private slots:
     void settings_data();
     void settings();
     void setJsonResetsSettings();
+    void keptFiguresFollowNewData();
+    void revisionGrowsWithEveryChange_data();
+    void revisionGrowsWithEveryChange();
     void unvalidatedDocumentsAreSafe_data();
     void unvalidatedDocumentsAreSafe();
     void labels();
@@ -282,6 +287,48 @@ void TestLoadMatrixJson::setJsonResetsSettings()
     QCOMPARE(lm.userDefinedGearRatio(), -1.0);
     QCOMPARE(lm.tCount(), 2);
     QCOMPARE(lm.cellSeconds(1, 1), 4.0);
+}
+
+void TestLoadMatrixJson::keptFiguresFollowNewData()
+{
+    LoadMatrixJson lm(TestFixtures::loadMatrix(3, 4));
+    QCOMPARE(lm.totalSeconds(), 78.0);  // 1 + 2 + ... + 12
+    QCOMPARE(lm.maxCellSeconds(), 12.0);
+    const double torque = lm.maxAbsTorque();
+    QVERIFY(torque > 0.0);
+    QJsonObject larger = TestFixtures::loadMatrix(2, 2, 5e6);
+    larger.insert("t-reference", larger.value("t-reference").toDouble() * 3);
+    lm.setJson(larger);
+    QCOMPARE(lm.totalSeconds(), 50.0);  // 5 + 10 + 15 + 20
+    QCOMPARE(lm.maxCellSeconds(), 20.0);
+    QCOMPARE(lm.maxAbsTorque(), LoadMatrixJson(larger).maxAbsTorque());
+    QVERIFY(lm.maxAbsTorque() != torque);
+}
+
+void TestLoadMatrixJson::revisionGrowsWithEveryChange_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("new data") << Change([](LoadMatrixJson &lm) { lm.setJson(TestFixtures::loadMatrix(2, 2)); })
+                              << true;
+    QTest::newRow("same data again") << Change([](LoadMatrixJson &lm) { lm.setJson(lm.json()); }) << true;
+    QTest::newRow("mirrored") << Change([](LoadMatrixJson &lm) { lm.setMirrored(true); }) << true;
+    QTest::newRow("mirroring unchanged") << Change([](LoadMatrixJson &lm) { lm.setMirrored(false); }) << false;
+    QTest::newRow("settings") << Change([](LoadMatrixJson &lm) {
+        lm.setSettings(QJsonObject{{"m_mirrored", true}});
+    }) << true;
+    QTest::newRow("gear ratio only") << Change([](LoadMatrixJson &lm) { lm.setUserDefinedGearRatio(4.0); })
+                                     << false;
+}
+
+void TestLoadMatrixJson::revisionGrowsWithEveryChange()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, grows);
+    LoadMatrixJson lm(TestFixtures::loadMatrix());
+    const quint64 before = lm.revision();
+    change(lm);
+    QCOMPARE(lm.revision() > before, grows);
 }
 
 void TestLoadMatrixJson::unvalidatedDocumentsAreSafe_data()

@@ -13,6 +13,8 @@
 #include "scriptedprompt.h"
 #include "systemranges/loadmatrixlimits.h"
 #include "testfixtures.h"
+#include "viewer3d/graphmodifier.h"
+#include "viewer3d/loadmatrixviewer.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <functional>
+#include <numeric>
 #include <memory>
 
 // The document controller end to end: slots, import, open and save through the storage
@@ -44,6 +47,7 @@ private slots:
     void modifiedExactlyWhenTheDocumentDiffers();
     void saveAndReopen();
     void oldVersionOpensUnmodified();
+    void openingTellsEachModelOnce();
     void moreMatricesThanSlots();
     void entriesThatAreNoMatrixKeepTheirSlots_data();
     void entriesThatAreNoMatrixKeepTheirSlots();
@@ -330,6 +334,48 @@ void TestKelvane::saveAndReopen()
     QCOMPARE(k.loadMatrix(1)->fileName(), QString("slot1.json"));
     QVERIFY(k.hasSecondLoadMatrix());
     QVERIFY(!k.isModified());
+}
+
+// A project fills every slot first and then tells each model once: one fill of the 3D
+// series, one refresh of the project view, and each comparison pair built once.
+void TestKelvane::openingTellsEachModelOnce()
+{
+    const size_t count = Kelvane::loadMatrixCount();
+    const QString path = writeProject("full.kvn", project(int(count), 0));
+    Kelvane k;
+    k.initialize();
+    QList<std::vector<size_t>> shown, refreshed;
+    int shownOne = 0, refreshedOne = 0;
+    QList<QPair<size_t, size_t>> pairs;
+    connect(&k, &Kelvane::createNew, this, [&] {
+        GraphModifier *modifier = k.loadMatrixViewer()->modifier();
+        connect(modifier, &GraphModifier::showLoadMatrices, this, [&](const std::vector<size_t> &i) { shown << i; });
+        connect(modifier, &GraphModifier::showLoadMatrix, this, [&] { ++shownOne; });
+        TitleDescription *view = k.titleDescription();
+        connect(view, &TitleDescription::updateLoadMatrices, this, [&](const std::vector<size_t> &i) { refreshed << i; });
+        connect(view, &TitleDescription::updateLoadMatrix, this, [&] { ++refreshedOne; });
+        connect(k.loadMatrixComparison(), &LoadMatrixComparison::graphAdded, this,
+                [&](size_t i, size_t j) { pairs << qMakePair(i, j); });
+    });
+    k.openProject(path);
+    QVERIFY(!k.isModified());
+
+    std::vector<size_t> all(count);
+    std::iota(all.begin(), all.end(), size_t(0));
+    // Placed, then shown as the project's 3D section says (all, as it has none).
+    QCOMPARE(shown, (QList<std::vector<size_t>>{all, all}));
+    QCOMPARE(shownOne, 0);
+    QCOMPARE(refreshed, QList<std::vector<size_t>>{all});
+    // The slot settings tell the project view of each slot before it holds the matrix.
+    QCOMPARE(refreshedOne, int(count));
+    QCOMPARE(pairs.size(), int(count * (count - 1)));
+    for (const auto &pair : pairs) {
+        QVERIFY(pair.first != pair.second);
+        QCOMPARE(pairs.count(pair), 1);
+    }
+    // As after the slots' one-by-one import: the newly filled second slot is the other side.
+    QCOMPARE(k.loadMatrixComparison()->selector1Index(), size_t(0));
+    QCOMPARE(k.loadMatrixComparison()->selector2Index(), size_t(1));
 }
 
 void TestKelvane::oldVersionOpensUnmodified()
