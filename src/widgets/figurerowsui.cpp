@@ -1,5 +1,7 @@
 #include "figurerowsui.h"
 
+#include "richtextlabel.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -34,19 +36,40 @@ FigureRowsUI::FigureRowsUI(QWidget *parent)
 
 void FigureRowsUI::clear()
 {
-    qDeleteAll(m_cells);
-    m_cells.clear();
+    clearCells();
     m_rows.clear();
     hide();
+}
+
+void FigureRowsUI::clearCells()
+{
+    qDeleteAll(m_cells);
+    m_cells.clear();
+    m_labels.clear();
+    m_values.clear();
 }
 
 void FigureRowsUI::setRows(const QString &title, const QList<FigureRow> &rows)
 {
     if (!rows.isEmpty() && rows == m_rows && title == m_title->text())
         return;  // nothing new: no relayout
-    clear();
+    if (title != m_title->text())
+        m_title->setText(title);
+    if (sameShape(rows)) {
+        // The same rows in other words or with other values (a language switch, new data):
+        // the labels take the new texts.
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const FigureRow &r = rows.at(i);
+            m_labels.at(i)->setText(r.label);
+            m_labels.at(i)->setToolTip(r.toolTip);
+            m_values.at(i)->setText(r.value);
+            m_values.at(i)->setToolTip(r.toolTip);
+        }
+        m_rows = rows;
+        return;
+    }
+    clearCells();
     m_rows = rows;
-    m_title->setText(title);
     int line = 0;
     for (const FigureRow &r : rows) {
         if (r.separatorBefore && line > 0) {
@@ -56,9 +79,7 @@ void FigureRowsUI::setRows(const QString &title, const QList<FigureRow> &rows)
             m_grid->addWidget(separator, line++, 0, 1, 2);
             m_cells.append(separator);
         }
-        auto *label = new QLabel(r.label, this);
-        label->setTextFormat(Qt::RichText);
-        label->setWordWrap(true);
+        auto *label = new RichTextLabel(r.label, this);
         label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         label->setToolTip(r.toolTip);
         auto *value = new QLabel(r.value, this);
@@ -70,9 +91,22 @@ void FigureRowsUI::setRows(const QString &title, const QList<FigureRow> &rows)
         m_grid->addWidget(value, line, 1);
         m_cells.append(label);
         m_cells.append(value);
+        m_labels.append(label);
+        m_values.append(value);
         ++line;
     }
     setVisible(!rows.isEmpty());
+}
+
+bool FigureRowsUI::sameShape(const QList<FigureRow> &rows) const
+{
+    if (rows.isEmpty() || rows.size() != m_rows.size())
+        return false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).separatorBefore != m_rows.at(i).separatorBefore)
+            return false;
+    }
+    return true;
 }
 
 QString FigureRowsUI::titleText() const

@@ -9,7 +9,8 @@ class QGridLayout;
 class QLabel;
 
 // A framed panel of figures: a title over rows of name and value, each with its tool tip.
-// Hidden while it has no rows.
+// Hidden while it has no rows. New rows of the same shape (as many, lines in the same
+// places) take the places of the old ones.
 class FigureRowsUI : public QFrame
 {
     Q_OBJECT
@@ -32,8 +33,14 @@ public:
     static QGridLayout *framePanel(QFrame *panel, QLabel *&title);
 
 private:
+    // Whether `rows` has as many rows as shown, with lines in the same places.
+    bool sameShape(const QList<FigureRow> &rows) const;
+    void clearCells();
+
     QLabel *m_title = nullptr;
     QGridLayout *m_grid = nullptr;
     QList<FigureRow> m_rows;
     QList<QWidget *> m_cells;
+    QList<QLabel *> m_labels;  // per row: the name and the value
+    QList<QLabel *> m_values;
 };

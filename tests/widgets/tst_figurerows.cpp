@@ -26,6 +26,7 @@ private slots:
     void motorSideOnlyWithARatio();
     void outsideRows();
     void panel();
+    void rowsOfTheSameShapeKeepTheirLabels();
 };
 
 void TestFigureRows::values_data()
@@ -123,6 +124,36 @@ void TestFigureRows::panel()
     panel.setRows("Kennwerte", {});
     QVERIFY(panel.isHidden());
     QCOMPARE(panel.findChildren<QLabel *>().size(), 1);
+}
+
+void TestFigureRows::rowsOfTheSameShapeKeepTheirLabels()
+{
+    FigureRowsUI panel;
+    LoadMatrixFigures f;
+    f.runTimeSeconds = 3600;
+    panel.setRows("Kennwerte", FigureRows::rows(f));
+    const QList<QLabel *> before = panel.findChildren<QLabel *>();
+
+    // Other values, other words (a language switch): the same labels with the new texts.
+    f.runTimeSeconds = 7200;
+    QList<FigureRow> changed = FigureRows::rows(f);
+    changed[1].label = "Standstill share";
+    changed[1].toolTip = "Share of the run time at speed 0";
+    panel.setRows("Figures", changed);
+    QCOMPARE(panel.findChildren<QLabel *>(), before);
+    QCOMPARE(panel.titleText(), QString("Figures"));
+    QStringList texts;
+    for (const QLabel *label : before)
+        texts << label->text() + '|' + label->toolTip();
+    QVERIFY(texts.contains(nbsp("120.0 min") + '|' + changed.at(0).toolTip));
+    QVERIFY(texts.contains("Standstill share|Share of the run time at speed 0"));
+
+    // A line in another place: the rows are made anew.
+    changed[3].separatorBefore = !changed[3].separatorBefore;
+    panel.setRows("Figures", changed);
+    const QList<QLabel *> after = panel.findChildren<QLabel *>();
+    QCOMPARE(after.size(), 1 + 2 * changed.size());
+    QCOMPARE(panel.labelText(1), QString("Standstill share"));
 }
 
 QTEST_MAIN(TestFigureRows)

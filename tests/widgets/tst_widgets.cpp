@@ -8,6 +8,7 @@
 #include "widgets/norvikstyle.h"
 #include "widgets/numericlineedit.h"
 #include "widgets/wrappinglabel.h"
+#include "widgets/richtextlabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +23,10 @@
 #include <QTabBar>
 #include <QToolTip>
 #include <QtTest>
+#include <functional>
+
+using LabelEdit = std::function<void(QLabel &)>;
+Q_DECLARE_METATYPE(LabelEdit)
 
 class TestWidgets : public QObject
 {
@@ -32,6 +37,8 @@ private slots:
     void wrappingLabel_data();
     void wrappingLabel();
     void wrappingLabelCopies();
+    void richTextLabelSizesFollowItsText_data();
+    void richTextLabelSizesFollowItsText();
     void elidedCheckBox();
     void elidedComboBox();
     void elidedPushButton();
@@ -82,6 +89,44 @@ void TestWidgets::styleAdjustments()
     // An unknown base style name falls back to the native one.
     NorvikStyle fallback("no-such-style");
     QVERIFY(fallback.baseStyle());
+}
+
+void TestWidgets::richTextLabelSizesFollowItsText_data()
+{
+    QTest::addColumn<LabelEdit>("edit");
+    QTest::newRow("unchanged") << LabelEdit([](QLabel &) {});
+    QTest::newRow("longer text") << LabelEdit([](QLabel &l) {
+        l.setText("Äquivalentes Getriebemoment M<sub>2,eq</sub> über die ganze Laufzeit gemittelt");
+    });
+    QTest::newRow("shorter text") << LabelEdit([](QLabel &l) { l.setText("n<sub>2</sub>"); });
+    QTest::newRow("larger font") << LabelEdit([](QLabel &l) {
+        QFont f = l.font();
+        f.setPointSizeF(f.pointSizeF() * 2);
+        l.setFont(f);
+    });
+    QTest::newRow("style sheet") << LabelEdit([](QLabel &l) { l.setStyleSheet("QLabel { font-size: 24px; }"); });
+    QTest::newRow("margin") << LabelEdit([](QLabel &l) { l.setMargin(9); });
+    QTest::newRow("no wrapping") << LabelEdit([](QLabel &l) { l.setWordWrap(false); });
+}
+
+// Every size the label reports, after each change, is what a QLabel of the same text and
+// settings reports: what it keeps is never stale.
+void TestWidgets::richTextLabelSizesFollowItsText()
+{
+    QFETCH(LabelEdit, edit);
+    const QString text = "Effektives Drehmoment M<sub>2,eff</sub>";
+    RichTextLabel label(text);
+    QLabel plain(text);
+    plain.setTextFormat(Qt::RichText);
+    plain.setWordWrap(true);
+    auto sizes = [](const QLabel &l) {
+        return QList<int>{l.sizeHint().width(), l.sizeHint().height(), l.minimumSizeHint().width(),
+                          l.minimumSizeHint().height(), l.heightForWidth(40), l.heightForWidth(300)};
+    };
+    QCOMPARE(sizes(label), sizes(plain));  // measured once before the change
+    edit(label);
+    edit(plain);
+    QCOMPARE(sizes(label), sizes(plain));
 }
 
 void TestWidgets::elidedLabel()
