@@ -141,6 +141,9 @@ void GraphModifierUI::setUpGraph()
     m_graph->addCustomItem(m_columnTitle);
 
     m_graph->setShadowQuality(QAbstract3DGraph::ShadowQualityHigh);
+    // The bars change with the data and the controls, not from frame to frame: the graph
+    // may keep them prepared between frames (turning the camera redraws them only).
+    m_graph->setOptimizationHints(QAbstract3DGraph::OptimizationStatic);
     Q3DTheme *theme = m_graph->activeTheme();
     // The application font's family as the system resolves it (an alias such as "Sans Serif"
     // may resolve differently for the graph's label textures).

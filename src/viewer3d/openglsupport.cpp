@@ -8,8 +8,21 @@
 
 namespace {
 
+// Platforms that draw no windows. The offscreen platform still hands out OpenGL contexts
+// where an X display is at hand (through GLX), but the graph library cannot draw its
+// window with them: it crashes while it makes its first frame.
+bool drawsWindows(const QString &platform)
+{
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 bool probe()
 {
+    if (!drawsWindows(QGuiApplication::platformName())) {
+        qWarning() << "No OpenGL windows on platform" << QGuiApplication::platformName()
+                   << ", the 3D view is not available";
+        return false;
+    }
     QOpenGLContext context;
     context.setFormat(qDefaultSurfaceFormat(true));
     if (!context.create()) {

@@ -119,6 +119,8 @@ void TestViewer3DUI::graphSetUp()
     QCOMPARE(graph->property("HelpId").toString(), QString("3DViewTab"));
     QCOMPARE(p.page->graphContainer()->focusPolicy(), Qt::NoFocus);
     QCOMPARE(graph->shadowQuality(), QAbstract3DGraph::ShadowQualityHigh);
+    // The bars change only with the data or a control, never from frame to frame.
+    QCOMPARE(graph->optimizationHints(), QAbstract3DGraph::OptimizationStatic);
     QVERIFY(!graph->activeTheme()->isBackgroundEnabled());
     QVERIFY(!graph->activeTheme()->isLabelBackgroundEnabled());
     QCOMPARE(graph->activeTheme()->windowColor(), QColor(Qt::white));

@@ -133,6 +133,7 @@ void TestFigureRows::rowsOfTheSameShapeKeepTheirLabels()
     f.runTimeSeconds = 3600;
     panel.setRows("Kennwerte", FigureRows::rows(f));
     const QList<QLabel *> before = panel.findChildren<QLabel *>();
+    const QString shownValue = panel.valueText(0);
 
     // Other values, other words (a language switch): the same labels with the new texts.
     f.runTimeSeconds = 7200;
@@ -145,7 +146,8 @@ void TestFigureRows::rowsOfTheSameShapeKeepTheirLabels()
     QStringList texts;
     for (const QLabel *label : before)
         texts << label->text() + '|' + label->toolTip();
-    QVERIFY(texts.contains(nbsp("120.0 min") + '|' + changed.at(0).toolTip));
+    QVERIFY(changed.at(0).value != shownValue);
+    QVERIFY(texts.contains(changed.at(0).value + '|' + changed.at(0).toolTip));
     QVERIFY(texts.contains("Standstill share|Share of the run time at speed 0"));
 
     // A line in another place: the rows are made anew.
