@@ -36,6 +36,9 @@ const char kSelector1Name[] = "Selector1Frame";
 const char kSelector2Name[] = "Selector2Frame";
 // The share of the tab's width the right side takes (when its table needs no more).
 constexpr double kRightShare = 0.24;
+// The share up to which the right side widens so that the table's headers show whole (for
+// longer titles it stays narrow: they are cut anyway).
+constexpr double kWholeHeadersShare = 0.3;
 
 // A part of a pair page: a label above its content, which takes the height.
 QWidget *labelledPart(QLabel *label, QWidget *content)
@@ -89,11 +92,15 @@ LoadMatrixComparisonUI::LoadMatrixComparisonUI(LoadMatrixComparison *model, QWid
     m_pSplitter->addWidget(m_pLeftStack);
     m_pSplitter->addWidget(right);
     // The right side starts wide enough for the values of its table and the names of its
-    // fixed columns (the titles may be cut) and takes its share as the window grows; the
-    // heat map takes the rest.
+    // fixed columns (the titles may be cut), widens for whole titles where that leaves the heat
+    // map most of the width, and takes its share as the window grows; the heat map takes the rest.
     m_pSplitterFit = new SplitterFit(m_pSplitter, [this](int width) {
         const Pair *p = shownPair();
-        return std::max(p && p->table ? p->table->namesWidth() : 0, int(width * kRightShare));
+        if (!p || !p->table)
+            return int(width * kRightShare);
+        const int full = p->table->fullWidth();
+        const int whole = full <= int(width * kWholeHeadersShare) ? full : 0;
+        return std::max({p->table->namesWidth(), whole, int(width * kRightShare)});
     });
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

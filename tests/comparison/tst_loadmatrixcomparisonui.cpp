@@ -42,6 +42,8 @@ private slots:
     void pairPagesAreBuiltWhenFirstShown();
     void splittersMoveTogether();
     void heatMapFitsItsView();
+    void titlesWholeWhereTheTabHasRoom_data();
+    void titlesWholeWhereTheTabHasRoom();
     void retranslates();
 
 private:
@@ -311,6 +313,37 @@ void TestLoadMatrixComparisonUI::heatMapFitsItsView()
     QVERIFY(bounds.width() >= view->width() - 8 || bounds.height() >= view->height() - 8);
     m_view->resize(1500, 900);
     QTRY_VERIFY(item->boundingRect().width() > bounds.width());
+}
+
+void TestLoadMatrixComparisonUI::titlesWholeWhereTheTabHasRoom_data()
+{
+    QTest::addColumn<int>("titleLength");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short titles show whole") << 10 << true;
+    QTest::newRow("50 characters are cut, the heat map keeps its width") << 50 << false;
+}
+
+// At the first window size the right side widens for whole titles over the share columns,
+// but only where that leaves the heat map most of the tab.
+void TestLoadMatrixComparisonUI::titlesWholeWhereTheTabHasRoom()
+{
+    QFETCH(int, titleLength);
+    QFETCH(bool, whole);
+    fill(2);
+    for (int i = 0; i < 2; ++i)
+        m_settings->setTitle(QStringLiteral("Maschine %1 ").arg(i + 1).leftJustified(titleLength, QLatin1Char('x'), true),
+                             size_t(i));
+    m_view->resize(1268, 700);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    ComparisonSelectionView *table = m_view->selectionView(0, 1);
+    const QString title = m_settings->title(0);
+    QTRY_COMPARE(table->model()->headerData(4, Qt::Horizontal).toString() == title, whole);
+    const QList<int> sizes = m_view->mainSplitter()->sizes();
+    // Titles that are cut anyway take no width from the heat map.
+    const int total = sizes.at(0) + sizes.at(1);
+    const int most = whole ? int(total * 0.3) : std::max(table->namesWidth(), int(total * 0.24));
+    QVERIFY2(sizes.at(1) <= most + 1, qPrintable(QString("%1 of %2, at most %3").arg(sizes.at(1)).arg(total).arg(most)));
 }
 
 void TestLoadMatrixComparisonUI::retranslates()
