@@ -16,7 +16,7 @@ packages=(
     libgl-dev libgl1-mesa-dri libssl-dev openssl zlib1g-dev fonts-dejavu-core poppler-utils
     xvfb xauth x11-utils desktop-file-utils libxml2-utils shared-mime-info
     qtkeychain-qt6-dev gnome-keyring libsecret-1-0 dbus-daemon
-    python3-numpy
+    python3-numpy python3-matplotlib
 )
 # Only the fuzz mode needs clang with libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -4,17 +4,16 @@
 #include "heatmapcelldecimals.h"
 #include "loadmatrix/loadmatrixjson.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QGraphicsSceneHoverEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSet>
 #include <QStyle>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -26,6 +25,10 @@ constexpr double kLabelDepth = 50.0;
 constexpr double kTitleDepth = 20.0;
 constexpr double kMinimumScale = 0.1;
 constexpr double kSmallestFontPoints = 6.0;
+// A number whose text shows the cells' number format (decimals, locale).
+constexpr double kFormatSample = 0.125;
+// Bucket labels kept per axis before they are made anew.
+constexpr int kMaxKeptLabels = 512;
 constexpr int kCondensedStretch = QFont::Condensed;
 
 // Whether black on `fill` reads worse than white (by its perceived brightness).
@@ -228,17 +231,35 @@ std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatM
 {
     const double w = m_geometry.cellWidth;
     const double h = m_geometry.cellHeight;
-    const HeatMapLineMetrics metrics =
-        HeatMapLineMetrics::forCell(m_geometry.cellSize(), horizontalScale(painter->worldTransform()));
-    const double margin = (metrics.textMargin + 1.0) * 2.0;
+    const double deviceScale = horizontalScale(painter->worldTransform());
+    QPaintDevice *device = painter->device();
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    const int torqueCount = std::min(m_geometry.torqueCount, int(HeatMapObject::kMaxTorqueBuckets));
+    const int speedCount = std::min(m_geometry.speedCount, int(HeatMapObject::kMaxSpeedBuckets));
+    const QString format = cellText(kFormatSample);
+    CellTexts &kept = m_cellTexts;
+    if (kept.valid && kept.cellWidth == w && kept.cellHeight == h && kept.deviceScale == deviceScale
+        && kept.dpiX == dpiX && kept.dpiY == dpiY && kept.torqueCount == torqueCount
+        && kept.speedCount == speedCount && kept.format == format && kept.font == painter->font()
+        && kept.values == values)
+        return kept.fitting;
+
+    kept.valid = false;
     QSet<QString> distinct;
-    for (int t = 0; t < m_geometry.torqueCount && t < HeatMapObject::kMaxTorqueBuckets; ++t) {
-        for (int n = 0; n < m_geometry.speedCount && n < HeatMapObject::kMaxSpeedBuckets; ++n) {
-            if (values[size_t(t)][size_t(n)] != 0.0)
-                distinct.insert(cellText(values[size_t(t)][size_t(n)]));
+    std::array<std::array<QString, HeatMapObject::kMaxSpeedBuckets>, HeatMapObject::kMaxTorqueBuckets> texts;
+    for (int t = 0; t < torqueCount; ++t) {
+        for (int n = 0; n < speedCount; ++n) {
+            const double value = values[size_t(t)][size_t(n)];
+            QString &text = texts[size_t(t)][size_t(n)];
+            if (value != 0.0) {
+                text = cellText(value);
+                distinct.insert(text);
+            }
         }
     }
-    QPaintDevice *device = painter->device();
+    const HeatMapLineMetrics metrics = HeatMapLineMetrics::forCell(m_geometry.cellSize(), deviceScale);
+    const double margin = (metrics.textMargin + 1.0) * 2.0;
     auto fits = [&](const QFont &font) {
         const QFontMetricsF fm = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
         if (fm.height() > h)
@@ -252,26 +273,73 @@ std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatM
         }
         return true;
     };
-    QFont font = painter->font();
-    if (fits(font))
-        return font;
-    const double points = font.pointSizeF();
-    if (!(points > 0.0))
+    const auto fitting = [&]() -> std::optional<QFont> {
+        QFont font = painter->font();
+        if (fits(font))
+            return font;
+        const double points = font.pointSizeF();
+        if (!(points > 0.0))
+            return std::nullopt;
+        for (double size = points - 0.5; size >= kSmallestFontPoints; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (fits(font))
+                return font;
+        }
+        // Where even the smallest size is too wide, the same sizes condensed: narrow cells keep
+        // their numbers a little longer before they turn into dots.
+        font.setStretch(kCondensedStretch);
+        for (double size = points; size >= kSmallestFontPoints; size -= 0.5) {
+            font.setPointSizeF(size);
+            if (fits(font))
+                return font;
+        }
         return std::nullopt;
-    for (double size = points - 0.5; size >= kSmallestFontPoints; size -= 0.5) {
-        font.setPointSizeF(size);
-        if (fits(font))
-            return font;
+    }();
+    if (fitting) {
+        // Each distinct number laid out once; the cells share it.
+        const QFontMetricsF fm = device ? QFontMetricsF(*fitting, device) : QFontMetricsF(*fitting);
+        QHash<QString, CellText> laidOut;
+        for (const QString &text : std::as_const(distinct)) {
+            CellText cell{QStaticText(text), fm.horizontalAdvance(text)};
+            cell.text.setTextFormat(Qt::PlainText);
+            cell.text.setPerformanceHint(QStaticText::AggressiveCaching);
+            laidOut.insert(text, cell);
+        }
+        for (int t = 0; t < torqueCount; ++t) {
+            for (int n = 0; n < speedCount; ++n)
+                kept.texts[size_t(t)][size_t(n)] = laidOut.value(texts[size_t(t)][size_t(n)]);
+        }
+        kept.lineHeight = fm.height();
     }
-    // Where even the smallest size is too wide, the same sizes condensed: narrow cells keep
-    // their numbers a little longer before they turn into dots.
-    font.setStretch(kCondensedStretch);
-    for (double size = points; size >= kSmallestFontPoints; size -= 0.5) {
-        font.setPointSizeF(size);
-        if (fits(font))
-            return font;
+    kept.values = values;
+    kept.cellWidth = w;
+    kept.cellHeight = h;
+    kept.deviceScale = deviceScale;
+    kept.font = painter->font();
+    kept.dpiX = dpiX;
+    kept.dpiY = dpiY;
+    kept.format = format;
+    kept.torqueCount = torqueCount;
+    kept.speedCount = speedCount;
+    kept.fitting = fitting;
+    kept.valid = true;
+    ++kept.layouts;
+    return fitting;
+}
+
+void HeatMapObjectUI::drawCellText(QPainter *painter, int torqueIndex, int speedIndex, double value,
+                                   const QRectF &cell) const
+{
+    const CellTexts &kept = m_cellTexts;
+    if (kept.valid && kept.fitting && torqueIndex >= 0 && speedIndex >= 0 && torqueIndex < kept.torqueCount
+        && speedIndex < kept.speedCount && kept.values[size_t(torqueIndex)][size_t(speedIndex)] == value
+        && painter->font() == *kept.fitting) {
+        const CellText &text = kept.texts[size_t(torqueIndex)][size_t(speedIndex)];
+        const QPointF centre = cell.center();
+        painter->drawStaticText(QPointF(centre.x() - text.width / 2.0, centre.y() - kept.lineHeight / 2.0), text.text);
+        return;
     }
-    return std::nullopt;
+    painter->drawText(cell, Qt::AlignCenter, cellText(value));
 }
 
 QRect HeatMapObjectUI::deviceCellRect(const QTransform &transform, int torqueIndex, int speedIndex) const
@@ -317,7 +385,7 @@ void HeatMapObjectUI::drawCell(QPainter *painter, int torqueIndex, int speedInde
         painter->setFont(*font);
         if (ink != line)
             painter->setPen(ink);
-        painter->drawText(cell, Qt::AlignCenter, cellText(value));
+        drawCellText(painter, torqueIndex, speedIndex, value, cell);
         painter->setFont(previous);
         if (ink != line)
             painter->setPen(pen);
@@ -371,7 +439,7 @@ void HeatMapObjectUI::drawSpeedLabel(QPainter *painter, int speedIndex, const Lo
     const QRectF cell = cellRect(0, speedIndex);
     const QRectF rect(m_geometry.speedLabelBand.left(), cell.top(), m_geometry.speedLabelBand.width(),
                       m_geometry.cellHeight);
-    painter->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, fixedNumber(loadMatrix.speedAverage(speedIndex), 1));
+    drawLabel(painter, rect, fixedNumber(loadMatrix.speedAverage(speedIndex), 1), m_speedLabels);
 }
 
 void HeatMapObjectUI::drawTorqueLabel(QPainter *painter, int torqueIndex, const LoadMatrixJson &loadMatrix) const
@@ -380,20 +448,44 @@ void HeatMapObjectUI::drawTorqueLabel(QPainter *painter, int torqueIndex, const 
     painter->save();
     painter->translate(cell.left(), m_geometry.torqueLabelBand.bottom());
     painter->rotate(-90.0);
-    painter->drawText(QRectF(0.0, 0.0, kLabelDepth, m_geometry.cellWidth), Qt::AlignRight | Qt::AlignVCenter,
-                      fixedNumber(loadMatrix.torqueAverage(torqueIndex), 1));
+    drawLabel(painter, QRectF(0.0, 0.0, kLabelDepth, m_geometry.cellWidth),
+              fixedNumber(loadMatrix.torqueAverage(torqueIndex), 1), m_torqueLabels);
     painter->restore();
+}
+
+void HeatMapObjectUI::drawLabel(QPainter *painter, const QRectF &rect, const QString &text, LabelTexts &kept)
+{
+    const QFont font = painter->font();
+    QPaintDevice *device = painter->device();
+    const int dpi = device ? device->logicalDpiY() : 0;
+    // Other data bring other labels: the texts of a few grids are kept.
+    if (font != kept.font || dpi != kept.dpi || kept.texts.size() > kMaxKeptLabels) {
+        kept.texts.clear();
+        kept.font = font;
+        kept.dpi = dpi;
+        kept.lineHeight = (device ? QFontMetricsF(font, device) : QFontMetricsF(font)).height();
+    }
+    auto found = kept.texts.find(text);
+    if (found == kept.texts.end()) {
+        const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+        CellText label{QStaticText(text), metrics.horizontalAdvance(text)};
+        label.text.setTextFormat(Qt::PlainText);
+        label.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        found = kept.texts.insert(text, label);
+    }
+    painter->drawStaticText(QPointF(rect.right() - found->width, rect.center().y() - kept.lineHeight / 2.0),
+                            found->text);
 }
 
 void HeatMapObjectUI::drawAxisTitles(QPainter *painter) const
 {
-    drawRichText(painter, m_geometry.torqueTitleBand, HeatMapObject::torqueAxisTitle(), Qt::AlignCenter);
+    m_torqueTitle.draw(painter, m_geometry.torqueTitleBand, HeatMapObject::torqueAxisTitle(), Qt::AlignCenter);
     const QRectF band = m_geometry.speedTitleBand;
     painter->save();
     painter->translate(band.bottomLeft());
     painter->rotate(-90.0);
-    drawRichText(painter, QRectF(0.0, 0.0, band.height(), band.width()), HeatMapObject::speedAxisTitle(),
-                 Qt::AlignCenter);
+    m_speedTitle.draw(painter, QRectF(0.0, 0.0, band.height(), band.width()), HeatMapObject::speedAxisTitle(),
+                      Qt::AlignCenter);
     painter->restore();
 }
 
@@ -415,27 +507,7 @@ void HeatMapObjectUI::drawLegendTitle(QPainter *painter, const QString &title) c
 void HeatMapObjectUI::drawRichText(QPainter *painter, const QRectF &rect, const QString &html,
                                    Qt::Alignment alignment)
 {
-    QTextDocument document;
-    document.setDocumentMargin(0.0);
-    document.setDefaultFont(painter->font());
-    document.setHtml(html);
-    const QSizeF size = document.size();
-    double x = rect.left();
-    if (alignment & Qt::AlignHCenter)
-        x = rect.left() + (rect.width() - size.width()) / 2.0;
-    else if (alignment & Qt::AlignRight)
-        x = rect.right() - size.width();
-    double y = rect.top();
-    if (alignment & Qt::AlignVCenter)
-        y = rect.top() + (rect.height() - size.height()) / 2.0;
-    else if (alignment & Qt::AlignBottom)
-        y = rect.bottom() - size.height();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, painter->pen().color());
-    painter->save();
-    painter->translate(x, y);
-    document.documentLayout()->draw(painter, context);
-    painter->restore();
+    RichTextStamp().draw(painter, rect, html, alignment);
 }
 
 // --- Tool tips ------------------------------------------------------------------------------

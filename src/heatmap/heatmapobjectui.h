@@ -1,11 +1,14 @@
 #pragma once
 
 #include "heatmapobject.h"
+#include "richtextstamp.h"
 
 #include <QFont>
+#include <QHash>
 #include <QGraphicsObject>
 #include <QPointer>
 #include <QRectF>
+#include <QStaticText>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -124,8 +127,15 @@ public:
     static QString cellText(double value);
     // The painter's font or the largest smaller one (steps of 0.5 pt, not below 6 pt) in
     // which every non-zero value fits a cell (its width, and its height for the line); then
-    // the same sizes condensed; none when even 6 pt condensed is too large.
+    // the same sizes condensed; none when even 6 pt condensed is too large. The texts of
+    // the cells and the font found are kept for the next paint and worked out again only
+    // when a value, the cell size, the painter's font or device, or the number format
+    // changed; drawCell() then writes the kept texts.
     std::optional<QFont> fittingFont(QPainter *painter, const HeatMapValues &values) const;
+    // How often the cell texts and their font were worked out.
+    int cellTextLayoutCount() const { return m_cellTexts.layouts; }
+    // How often the axis titles were laid out (each title counts).
+    int axisTitleLayoutCount() const { return m_torqueTitle.layoutCount() + m_speedTitle.layoutCount(); }
 
     // Drawing helpers for paint().
     // Fills the cell, outlines it with the pen colour in one-pixel device lines, then writes
@@ -175,6 +185,36 @@ private:
     void applyLayout(const HeatMapGeometry &geometry);
     int shownTorqueCount() const;
     int shownSpeedCount() const;
+    // Writes the number of a cell centred in `cell` in the painter's font: the kept text
+    // when it was made for `value` and that font, else a text made now.
+    void drawCellText(QPainter *painter, int torqueIndex, int speedIndex, double value, const QRectF &cell) const;
+
+    // One cell's number, laid out once (a static text keeps its glyphs and their places).
+    struct CellText
+    {
+        QStaticText text;
+        double width = 0.0;
+    };
+
+    // The texts the cells show and the font they fit in, with what they were made for.
+    struct CellTexts
+    {
+        bool valid = false;
+        HeatMapValues values{};
+        double cellWidth = 0.0;
+        double cellHeight = 0.0;
+        double deviceScale = 0.0;
+        QFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        QString format;  // a sample number's text: the decimals and the locale
+        int torqueCount = 0;
+        int speedCount = 0;
+        std::array<std::array<CellText, HeatMapObject::kMaxSpeedBuckets>, HeatMapObject::kMaxTorqueBuckets> texts;
+        std::optional<QFont> fitting;
+        double lineHeight = 0.0;  // of the fitting font
+        int layouts = 0;
+    };
 
     QPointer<HeatMapObject> m_pData;
     HeatMapGeometry m_geometry;
@@ -184,4 +224,19 @@ private:
     QPoint m_toolTipPosition;
     QPointer<QWidget> m_toolTipWidget;
     bool m_toolTipSuppressed = false;
+    mutable CellTexts m_cellTexts;
+    // The bucket labels of each axis, laid out once per text and font.
+    struct LabelTexts
+    {
+        QFont font;
+        int dpi = 0;
+        double lineHeight = 0.0;
+        QHash<QString, CellText> texts;
+    };
+    // Writes `text` right-aligned and vertically centred in `rect`.
+    static void drawLabel(QPainter *painter, const QRectF &rect, const QString &text, LabelTexts &kept);
+    mutable LabelTexts m_speedLabels;
+    mutable LabelTexts m_torqueLabels;  // drawn turned, so apart from the others
+    mutable RichTextStamp m_torqueTitle;
+    mutable RichTextStamp m_speedTitle;
 };

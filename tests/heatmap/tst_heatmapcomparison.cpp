@@ -1,3 +1,4 @@
+#include "heatmap/heatmapcelldecimals.h"
 #include "heatmap/heatmapcomparison.h"
 #include "heatmap/heatmapcomparisonui.h"
 #include "heatmap/heatmapview.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 #include <cmath>
 #include <functional>
@@ -102,6 +104,7 @@ private slots:
     void paintGuards();
     void clickNamesTheCell();
     void matchesTheReferenceImage();
+    void paintKeepsTextsUntilTheyChange();
 };
 
 void TestHeatMapComparison::identicalMatricesDrawWhite()
@@ -462,6 +465,55 @@ void TestHeatMapComparison::matchesTheReferenceImage()
     }
     const double share = double(differing) / (double(image.width()) * image.height());
     QVERIFY2(share <= 0.003, qPrintable(QStringLiteral("%1 % of the pixels differ").arg(share * 100.0)));
+}
+
+void TestHeatMapComparison::paintKeepsTextsUntilTheyChange()
+{
+    const Seconds corner = [](int t, int n) { return t == 0 && n == 0 ? 7.0 : 1.0; };
+    const Seconds edge = [](int t, int n) { return t == 2 && n < 2 ? 40.0 : 2.0; };
+    const Matrix first = matrix(3, 3, 10, 1000, uniform(1));
+    HeatMapComparison data(first, matrix(3, 3, 10, 1000, corner), kFirst, kSecond);
+    HeatMapComparisonUI item(&data);
+    item.setLayoutScale(2.0);
+    double points = 8.0;
+    const QImage once = render(item, points);
+    QCOMPARE(item.cellTextLayoutCount(), 1);
+    QCOMPARE(item.axisTitleLayoutCount(), 2);
+    // Painted again unchanged: the same picture, from the kept cell texts and title layouts.
+    QCOMPARE(render(item, points), once);
+    QCOMPARE(item.cellTextLayoutCount(), 1);
+    QCOMPARE(item.axisTitleLayoutCount(), 2);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/Translation/kelvane_en.qm")));
+    struct Step
+    {
+        const char *what;
+        std::function<void()> change;
+        int cellTextLayouts;  // added by the change
+        int titleLayouts;
+    };
+    const QList<Step> steps{
+        {"other data", [&] { first->setJson(matrix(3, 3, 10, 1000, edge)->json()); }, 1, 0},
+        {"a mark", [&] { data.setChecked(1, 1, true); }, 0, 0},
+        {"another size", [&] { item.setLayoutScale(1.5); }, 1, 0},
+        {"another font", [&] { points = 9.0; }, 1, 2},
+        {"one decimal", [&] { HeatMapCellDecimals::instance().setDecimals(1); }, 1, 0},
+        {"another language", [&] { QCoreApplication::installTranslator(&english); }, 0, 2},
+    };
+    for (const Step &step : steps) {
+        const int cellTextLayouts = item.cellTextLayoutCount();
+        const int titleLayouts = item.axisTitleLayoutCount();
+        step.change();
+        const QImage shown = render(item, points);
+        HeatMapComparisonUI fresh(&data);
+        fresh.setLayoutScale(item.layoutScale());
+        QVERIFY2(shown == render(fresh, points), step.what);
+        QVERIFY2(item.cellTextLayoutCount() == cellTextLayouts + step.cellTextLayouts, step.what);
+        QVERIFY2(item.axisTitleLayoutCount() == titleLayouts + step.titleLayouts, step.what);
+    }
+    QCoreApplication::removeTranslator(&english);
+    HeatMapCellDecimals::instance().setDecimals(0);
 }
 
 QTEST_MAIN(TestHeatMapComparison)
