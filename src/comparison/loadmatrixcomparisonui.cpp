@@ -15,6 +15,7 @@
 #include "widgets/graphicsviewpicture.h"
 #include "widgets/limitedtextedit.h"
 #include "widgets/splitterfit.h"
+#include "widgets/whenshown.h"
 
 #include <QFrame>
 #include <QGraphicsScene>
@@ -490,6 +491,8 @@ void LoadMatrixComparisonUI::retranslatePair(Pair &p)
     p.tableLabel->setText(tr("Markierte Elemente", "Label"));
     p.descriptionLabel->setText(tr("Beschreibung", "Label"));
     p.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
-    p.table->retranslate();
+    // A pair out of sight follows when it is shown.
+    ComparisonSelectionView *table = p.table;
+    WhenShown::run(table, [table] { table->retranslate(); });
     p.scene->update();
 }

@@ -7,6 +7,7 @@
 #include "widgets/elidedlabel.h"
 #include "widgets/horizontalscrollarea.h"
 #include "widgets/limitedtextedit.h"
+#include "widgets/whenshown.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -125,9 +126,12 @@ void TitleDescriptionUI::updateUIText()
     m_title->setPlaceholderText(tr("Hier Bezeichnung einfügen", "Placeholder"));
     m_title->setToolTip(maxLengthToolTip(TitleDescription::kTitleLimit));
     m_description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
+    // Columns out of sight follow when they are shown.
     for (const SlotColumn &c : m_columns) {
-        c.information->retranslate();
-        c.figures->refresh();
+        VantorInformation *information = c.information;
+        WhenShown::run(information, [information] { information->retranslate(); });
+        LoadMatrixFiguresUI *figures = c.figures;
+        WhenShown::run(figures, [figures] { figures->refresh(); });
     }
 }
 

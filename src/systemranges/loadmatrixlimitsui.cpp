@@ -21,6 +21,7 @@
 #include "widgets/elidedcombobox.h"
 #include "widgets/limitedtextedit.h"
 #include "widgets/splitterfit.h"
+#include "widgets/whenshown.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -587,9 +588,13 @@ void LoadMatrixLimitsUI::updateUIText()
         page.tableLabel->setText(tr("Markierte Elemente", "Label"));
         page.descriptionLabel->setText(tr("Beschreibung", "Label"));
         page.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
-        page.table->retranslate();
-        page.figures->refresh();
-        page.sizing->refresh();
+        // Pages out of sight follow when they are shown.
+        SingleValueSelectionView *table = page.table;
+        WhenShown::run(table, [table] { table->retranslate(); });
+        RangeFiguresUI *figures = page.figures;
+        WhenShown::run(figures, [figures] { figures->refresh(); });
+        SizingPanelUI *sizing = page.sizing;
+        WhenShown::run(sizing, [sizing] { sizing->refresh(); });
         page.view->scene()->update();
     }
     if (m_candidates && m_candidates->isVisible())

@@ -19,6 +19,8 @@
 #include "widgets/elidedcombobox.h"
 #include "widgets/elidedlabel.h"
 #include "widgets/limitedtextedit.h"
+#include "widgets/singlevalueselectionview.h"
+#include "widgets/whenshown.h"
 #include "platform/filefaults.h"
 #include "scriptedprompt.h"
 #include "testfixtures.h"
@@ -85,6 +87,7 @@ private slots:
     void recentProjectNotFound();
     void exportFromTheMenu();
     void liveLanguageSwitch();
+    void languageSwitchReachesHiddenPagesWhenShown();
     void firstStartGeometry();
     void slotTitlesShownWhole();
     void megabyteTextsShownCutAndSavedWhole();
@@ -497,6 +500,61 @@ void TestKelvaneUI::liveLanguageSwitch()
     w.controller->openSampleProject(samplePath("en", "Sample aging axis.kvn"));
     QCOMPARE(w.caption(2), QString("System ranges"));
     menu->languageActions().at(0)->trigger();
+}
+
+// A language switch puts what is in sight into the new language at once; the pages out of
+// sight follow when they are shown.
+void TestKelvaneUI::languageSwitchReachesHiddenPagesWhenShown()
+{
+    Window w;
+    w.show();
+    ScriptedPrompt prompt;
+    w.controller->openSampleProject(samplePath("de", "Sample fleet comparison.kvn"));
+    for (int i = KelvaneUI::TabCount - 1; i >= 0; --i) {
+        w.tabs()->setCurrentIndex(i);
+        QApplication::processEvents();
+    }
+    auto *limits = qobject_cast<LoadMatrixLimitsUI *>(w.ui->page(KelvaneUI::LimitsTab));
+    auto *comparison = qobject_cast<LoadMatrixComparisonUI *>(w.ui->page(KelvaneUI::ComparisonTab));
+    QVERIFY(limits && comparison);
+    const auto torqueHeader = [](BaseSelectionView *table) { return table->headerText(2); };
+    const size_t shownSlot = size_t(limits->selector()->currentIndex());
+    const size_t otherSlot = shownSlot == 0 ? 1 : 0;
+    const size_t first = size_t(comparison->selector1()->currentIndex());
+    const size_t second = size_t(comparison->selector2()->currentIndex());
+    QCOMPARE(torqueHeader(limits->table(shownSlot)), QString("Drehmoment"));
+
+    struct Step
+    {
+        int language;   // item of the language menu
+        int tab;        // in front while the language changes
+        QString torque;
+    };
+    const Step steps[] = {{1, KelvaneUI::ProjectTab, "Torque"}, {2, KelvaneUI::LimitsTab, "Couple"},
+                          {0, KelvaneUI::ComparisonTab, "Drehmoment"}};
+    for (const Step &step : steps) {
+        w.tabs()->setCurrentIndex(step.tab);
+        QApplication::processEvents();
+        w.ui->menuBar()->languageActions().at(step.language)->trigger();
+        QApplication::processEvents();
+        const bool rangesInFront = step.tab == KelvaneUI::LimitsTab;
+        QCOMPARE(WhenShown::isWaiting(limits->table(shownSlot)), !rangesInFront);
+        QVERIFY(WhenShown::isWaiting(limits->table(otherSlot)));
+        QCOMPARE(WhenShown::isWaiting(comparison->selectionView(first, second)), step.tab != KelvaneUI::ComparisonTab);
+        if (rangesInFront)
+            QCOMPARE(torqueHeader(limits->table(shownSlot)), step.torque);
+
+        w.tabs()->setCurrentIndex(KelvaneUI::LimitsTab);
+        QApplication::processEvents();
+        QCOMPARE(torqueHeader(limits->table(shownSlot)), step.torque);
+        limits->selector()->setCurrentIndex(int(otherSlot));
+        QApplication::processEvents();
+        QCOMPARE(torqueHeader(limits->table(otherSlot)), step.torque);
+        limits->selector()->setCurrentIndex(int(shownSlot));
+        w.tabs()->setCurrentIndex(KelvaneUI::ComparisonTab);
+        QApplication::processEvents();
+        QCOMPARE(torqueHeader(comparison->selectionView(first, second)), step.torque);
+    }
 }
 
 void TestKelvaneUI::firstStartGeometry()
