@@ -353,11 +353,15 @@ void TestLoadMatrixComparisonUI::retranslates()
     QVERIFY(english.load(QStringLiteral(":/Translation/kelvane_en.qm")));
     QCoreApplication::installTranslator(&english);
     m_model->retranslate();
-    QCoreApplication::removeTranslator(&english);
     QCOMPARE(m_view->resetButton()->text(), QStringLiteral("Clear marks"));
     QCOMPARE(m_view->descriptionEdit(0, 1)->placeholderText(), QStringLiteral("Enter the description here"));
-    QCOMPARE(m_view->selectionView(0, 1)->headerText(2), QStringLiteral("Torque"));
     QCOMPARE(m_view->selectorFrame1()->findChild<QLabel *>()->text(), QStringLiteral("Load matrix\u00A01"));
+    // The table out of sight follows when it is shown.
+    QCOMPARE(m_view->selectionView(0, 1)->headerText(2), QStringLiteral("Drehmoment"));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    QCOMPARE(m_view->selectionView(0, 1)->headerText(2), QStringLiteral("Torque"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TestLoadMatrixComparisonUI)
