@@ -64,10 +64,10 @@ LoadMatrixLimitsUI::LoadMatrixLimitsUI(LoadMatrixLimits *model, QWidget *parent)
     // as the window grows; the heat map takes the rest.
     m_splitterFit = new SplitterFit(m_splitter, [this](int width) {
         const size_t index = m_model ? std::min(m_model->selectorIndex(), m_pages.size() - 1) : 0;
-        if (m_pages.empty())
+        const Page *page = m_pages.empty() ? nullptr : existingPage(index);
+        if (!page)
             return int(width * kRightShare);
-        const Page &page = m_pages[index];
-        return std::max({page.table->fullWidth(), page.figures->leastWidth(), int(width * kRightShare)});
+        return std::max({page->table->fullWidth(), page->figures->leastWidth(), int(width * kRightShare)});
     });
     layout->addWidget(m_splitter);
 
@@ -101,14 +101,11 @@ LoadMatrixLimitsUI::LoadMatrixLimitsUI(LoadMatrixLimits *model, QWidget *parent)
 
     updateUIText();
     m_selectorFrame->setStyleSheet(slotFrameStyle(QString::fromLatin1(kSelectorFrame), 0));
-    // Slots that hold a load matrix already (the tab is built after a project was read).
+    // Slots that hold a load matrix already (the tab is built after a project was read); the
+    // page of the slot shown is built below, the others when they are first shown.
     for (size_t k = 0; k < m_pages.size(); ++k) {
-        if (model->heatMap(k)) {
+        if (model->heatMap(k))
             addLoadMatrix(k);
-            updateGraph(k);
-            model->refreshCheckedRows(k);
-        }
-        updateDescription(k);
     }
     updateLmSelector();
     changeView(model->selectorIndex());
@@ -147,16 +144,8 @@ QWidget *LoadMatrixLimitsUI::buildLeft()
     checks->addWidget(m_sizingSummary);
     box->addLayout(checks);
     m_viewStack = new QStackedWidget;
-    for (size_t k = 0; k < m_pages.size(); ++k) {
-        auto *view = new HeatMapView(new QGraphicsScene(this));
-        m_pages[k].view = view;
-        m_viewStack->addWidget(view);
-        ExportMenuUI::attach(view, [this](QMenu *menu) {
-            ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
-            menu->addSeparator();
-            HeatMapCellDecimals::addMenuAction(menu);
-        });
-    }
+    for (size_t k = 0; k < m_pages.size(); ++k)
+        m_viewStack->addWidget(new QWidget);
     box->addWidget(m_viewStack, 1);
     return left;
 }
@@ -185,10 +174,52 @@ QWidget *LoadMatrixLimitsUI::buildRight()
 
     m_pageStack = new QStackedWidget;
     for (size_t k = 0; k < m_pages.size(); ++k)
-        m_pageStack->addWidget(buildPage(k));
+        m_pageStack->addWidget(new QWidget);
     box->addWidget(m_pageStack, 1);
     m_pageStack->installEventFilter(this);
     return right;
+}
+
+LoadMatrixLimitsUI::Page *LoadMatrixLimitsUI::existingPage(size_t index)
+{
+    return index < m_pages.size() && m_pages[index].view ? &m_pages[index] : nullptr;
+}
+
+LoadMatrixLimitsUI::Page *LoadMatrixLimitsUI::builtPage(size_t index)
+{
+    if (index >= m_pages.size() || !m_model)
+        return nullptr;
+    Page &page = m_pages[index];
+    if (page.view)
+        return &page;
+    page.view = new HeatMapView(new QGraphicsScene(this));
+    ExportMenuUI::attach(page.view, [this](QMenu *menu) {
+        ExportMenuUI::addPictureActions(menu, [this] { return picture(); }, [this] { return exportName(); });
+        menu->addSeparator();
+        HeatMapCellDecimals::addMenuAction(menu);
+    });
+    QWidget *right = buildPage(index);
+    for (auto [stack, widget] : {std::make_pair(m_viewStack, static_cast<QWidget *>(page.view)),
+                                 std::make_pair(m_pageStack, right)}) {
+        const bool current = stack->currentIndex() == int(index);
+        QWidget *placeholder = stack->widget(int(index));
+        stack->insertWidget(int(index), widget);
+        stack->removeWidget(placeholder);
+        delete placeholder;
+        if (current)
+            stack->setCurrentIndex(int(index));
+    }
+    retranslatePage(page);
+    // What the model holds for the slot: its heat map, marked cells and description.
+    updateGraph(index);
+    m_model->refreshCheckedRows(index);
+    updateDescription(index);
+    // The page shares its height like the pages built before it, or as the user set them.
+    if (m_pageSplittersMoved)
+        page.splitter->setSizes(m_pageSplitterSizes);
+    else
+        fitPageSplitters();
+    return &page;
 }
 
 QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
@@ -235,6 +266,7 @@ QWidget *LoadMatrixLimitsUI::buildPage(size_t index)
     QSplitter *splitter = page.splitter;
     connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] {
         m_pageSplittersMoved = true;
+        m_pageSplitterSizes = splitter->sizes();
         applySplitterSizes(splitter);
     });
     LimitedTextEdit *edit = page.description;
@@ -249,7 +281,7 @@ void LoadMatrixLimitsUI::applySplitterSizes(QSplitter *source)
 {
     const QList<int> sizes = source->sizes();
     for (Page &page : m_pages) {
-        if (page.splitter != source)
+        if (page.splitter && page.splitter != source)
             page.splitter->setSizes(sizes);
     }
 }
@@ -269,9 +301,8 @@ void LoadMatrixLimitsUI::showEvent(QShowEvent *event)
 bool LoadMatrixLimitsUI::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_sizingSummary && event->type() == QEvent::MouseButtonRelease && m_model) {
-        const size_t index = m_model->selectorIndex();
-        if (index < m_pages.size())
-            m_pages[index].figures->ensureWidgetVisible(m_pages[index].sizing, 0, 0);
+        if (Page *page = builtPage(m_model->selectorIndex()))
+            page->figures->ensureWidgetVisible(page->sizing, 0, 0);
     }
     if (watched == m_pageStack && event->type() == QEvent::Resize)
         fitPageSplitters();
@@ -291,6 +322,8 @@ void LoadMatrixLimitsUI::fitPageSplitters()
         return;  // the sizes set below resize the figures, which may ask again
     m_fittingPages = true;
     for (Page &page : m_pages) {
+        if (!page.table)
+            continue;  // not built yet
         const int height = std::max(page.splitter->height(), m_pageStack->height());
         if (height <= 0)
             continue;
@@ -315,41 +348,46 @@ void LoadMatrixLimitsUI::fitPageSplitters()
 
 HeatMapView *LoadMatrixLimitsUI::heatMapView(size_t index) const
 {
-    return index < m_pages.size() ? m_pages[index].view : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(index);
+    return page ? page->view : nullptr;
 }
 
 HeatMapLimitUI *LoadMatrixLimitsUI::heatMapItem(size_t index) const
 {
-    return index < m_pages.size() ? m_pages[index].item : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(index);
+    return page ? page->item : nullptr;
 }
 
 SingleValueSelectionView *LoadMatrixLimitsUI::table(size_t index) const
 {
-    return index < m_pages.size() ? m_pages[index].table : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(index);
+    return page ? page->table : nullptr;
 }
 
 RangeFiguresUI *LoadMatrixLimitsUI::figures(size_t index) const
 {
-    return index < m_pages.size() ? m_pages[index].figures : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(index);
+    return page ? page->figures : nullptr;
 }
 
 SizingPanelUI *LoadMatrixLimitsUI::sizingPanel(size_t index) const
 {
-    return index < m_pages.size() ? m_pages[index].sizing : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(index);
+    return page ? page->sizing : nullptr;
 }
 
 std::unique_ptr<PictureSource> LoadMatrixLimitsUI::picture() const
 {
-    const size_t index = m_model ? m_model->selectorIndex() : 0;
-    if (index >= m_pages.size() || !m_pages[index].item)
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(m_model ? m_model->selectorIndex() : 0);
+    if (!page || !page->item)
         return nullptr;
-    return std::make_unique<GraphicsViewPicture>(m_pages[index].view);
+    return std::make_unique<GraphicsViewPicture>(page->view);
 }
 
 QTableView *LoadMatrixLimitsUI::markedTable() const
 {
-    const size_t index = m_model ? m_model->selectorIndex() : 0;
-    return index < m_pages.size() ? m_pages[index].table->tableView() : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(m_model ? m_model->selectorIndex() : 0);
+    return page ? page->table->tableView() : nullptr;
 }
 
 QString LoadMatrixLimitsUI::exportName() const
@@ -361,19 +399,21 @@ QString LoadMatrixLimitsUI::exportName() const
 
 LimitedTextEdit *LoadMatrixLimitsUI::descriptionEdit(size_t index) const
 {
-    return index < m_pages.size() ? m_pages[index].description : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(index);
+    return page ? page->description : nullptr;
 }
 
 QSplitter *LoadMatrixLimitsUI::pageSplitter(size_t index) const
 {
-    return index < m_pages.size() ? m_pages[index].splitter : nullptr;
+    const Page *page = const_cast<LoadMatrixLimitsUI *>(this)->builtPage(index);
+    return page ? page->splitter : nullptr;
 }
 
 // --- Heat maps ---------------------------------------------------------------------------
 
 void LoadMatrixLimitsUI::dropItem(size_t index)
 {
-    Page &page = m_pages[index];
+    Page &page = m_pages[index];  // an item stands only on a built page
     if (!page.item)
         return;
     disconnect(page.resizeConnection);
@@ -387,9 +427,10 @@ void LoadMatrixLimitsUI::dropItem(size_t index)
 
 void LoadMatrixLimitsUI::updateGraph(size_t index)
 {
-    if (index >= m_pages.size() || !m_model)
-        return;
-    Page &page = m_pages[index];
+    Page *built = m_model ? existingPage(index) : nullptr;
+    if (!built)
+        return;  // the page takes the heat map when it is built
+    Page &page = *built;
     if (page.item) {
         dropItem(index);
         page.table->clear();
@@ -470,7 +511,7 @@ void LoadMatrixLimitsUI::updateLmSelector()
 
 void LoadMatrixLimitsUI::changeView(size_t index)
 {
-    if (index >= m_pages.size())
+    if (!builtPage(index))
         return;
     m_viewStack->setCurrentIndex(int(index));
     m_pageStack->setCurrentIndex(int(index));
@@ -555,24 +596,25 @@ void LoadMatrixLimitsUI::openSizingMargins()
 
 void LoadMatrixLimitsUI::updateDescription(size_t index)
 {
-    if (index >= m_pages.size() || !m_model)
+    Page *page = m_model ? existingPage(index) : nullptr;
+    if (!page)
         return;
     const QString text = m_model->description(index);
-    if (m_pages[index].description->toPlainText() != text)
-        m_pages[index].description->setPlainText(text);
+    if (page->description->toPlainText() != text)
+        page->description->setPlainText(text);
 }
 
 void LoadMatrixLimitsUI::addCheckedViewRow(size_t index, size_t torqueIndex, size_t speedIndex, double torque,
                                            double speed, double value, QString unit)
 {
-    if (index < m_pages.size())
-        m_pages[index].table->addRow(torqueIndex, speedIndex, torque, speed, value, unit);
+    if (Page *page = existingPage(index))
+        page->table->addRow(torqueIndex, speedIndex, torque, speed, value, unit);
 }
 
 void LoadMatrixLimitsUI::removeCheckedViewRow(size_t index, size_t torqueIndex, size_t speedIndex)
 {
-    if (index < m_pages.size())
-        m_pages[index].table->removeRow(torqueIndex, speedIndex);
+    if (Page *page = existingPage(index))
+        page->table->removeRow(torqueIndex, speedIndex);
 }
 
 void LoadMatrixLimitsUI::updateUIText()
@@ -585,9 +627,9 @@ void LoadMatrixLimitsUI::updateUIText()
     m_markButton->setText(tr("Elemente außerhalb des Bereichs markieren", "Button"));
     m_resetButton->setText(tr("Markierungen zurücksetzen", "Button"));
     for (Page &page : m_pages) {
-        page.tableLabel->setText(tr("Markierte Elemente", "Label"));
-        page.descriptionLabel->setText(tr("Beschreibung", "Label"));
-        page.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
+        if (!page.view)
+            continue;  // built when first shown, in the language chosen then
+        retranslatePage(page);
         // Pages out of sight follow when they are shown.
         SingleValueSelectionView *table = page.table;
         WhenShown::run(table, [table] { table->retranslate(); });
@@ -600,4 +642,11 @@ void LoadMatrixLimitsUI::updateUIText()
     if (m_candidates && m_candidates->isVisible())
         m_candidates->refresh();
     updateSizingSummary();
+}
+
+void LoadMatrixLimitsUI::retranslatePage(Page &page)
+{
+    page.tableLabel->setText(tr("Markierte Elemente", "Label"));
+    page.descriptionLabel->setText(tr("Beschreibung", "Label"));
+    page.description->setPlaceholderText(tr("Hier Beschreibung einfügen", "Placeholder"));
 }

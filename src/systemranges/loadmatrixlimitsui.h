@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -109,7 +110,12 @@ private:
 
     QWidget *buildLeft();
     QWidget *buildRight();
+    // A slot's heat map view and page are built when the slot is first shown or asked for;
+    // until then both stacks hold an empty widget in its place.
+    Page *builtPage(size_t index);
+    Page *existingPage(size_t index);
     QWidget *buildPage(size_t index);
+    void retranslatePage(Page &page);
     void dropItem(size_t index);
     void selectorIndexChanged(int index);
     void applySplitterSizes(QSplitter *source);
@@ -137,5 +143,6 @@ private:
     SplitterFit *m_splitterFit = nullptr;
     bool m_sizesApplied = false;
     bool m_pageSplittersMoved = false;
+    QList<int> m_pageSplitterSizes;  // those the user gave a page's splitter last
     bool m_fittingPages = false;
 };

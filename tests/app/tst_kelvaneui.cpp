@@ -523,6 +523,9 @@ void TestKelvaneUI::languageSwitchReachesHiddenPagesWhenShown()
     const size_t first = size_t(comparison->selector1()->currentIndex());
     const size_t second = size_t(comparison->selector2()->currentIndex());
     QCOMPARE(torqueHeader(limits->table(shownSlot)), QString("Drehmoment"));
+    // The other slot's page is built here, when asked for, so that it stands out of sight
+    // during the switches.
+    QCOMPARE(torqueHeader(limits->table(otherSlot)), QString("Drehmoment"));
 
     struct Step
     {

@@ -5,6 +5,7 @@
 #include "widgets/singlevalueselectionview.h"
 #include "heatmap/heatmaplimit.h"
 #include "heatmap/heatmaplimitui.h"
+#include "heatmap/heatmapview.h"
 #include "loadmatrix/loadmatrixjson.h"
 #include "project/kelvane.h"
 #include "project/projectdocument.h"
@@ -15,6 +16,10 @@
 #include "systemranges/loadmatrixlimits.h"
 #include "systemranges/loadmatrixlimitsui.h"
 #include "systemranges/loadmatrixsizing.h"
+#include "systemranges/rangefiguresui.h"
+#include "systemranges/sizingpanelui.h"
+#include "widgets/figurerowsui.h"
+#include "widgets/limitedtextedit.h"
 #include "testfixtures.h"
 
 #include <QCheckBox>
@@ -23,6 +28,7 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -52,6 +58,7 @@ private slots:
     void oversizedAndRaggedMatricesOpenIntoTheTab();
     void selectorOfAnEmptySlotShowsAFilledOne_data();
     void selectorOfAnEmptySlotShowsAFilledOne();
+    void slotPageBuiltLaterShowsWhatChangedMeanwhile();
 
 private:
     QString writeProject(const QString &name, const QJsonObject &document);
@@ -471,6 +478,131 @@ void TestRangesProject::selectorOfAnEmptySlotShowsAFilledOne()
     QVERIFY(view.selectorFrame()->styleSheet().contains(slotColor(size_t(shown)).name(), Qt::CaseInsensitive));
     QVERIFY(view.driveCheckBox()->isEnabled());
     QVERIFY(view.heatMapItem(size_t(shown)));
+}
+
+namespace {
+
+// The marked cells a table lists, as (torque index, speed index).
+QSet<std::pair<qulonglong, qulonglong>> tableCells(const SingleValueSelectionView *table)
+{
+    QSet<std::pair<qulonglong, qulonglong>> cells;
+    const QStandardItemModel *model = table->model();
+    for (int row = 0; row < table->rowCount(); ++row)
+        cells.insert({model->item(row, 0)->data(NumericSortProxyModel::RawValueRole).toULongLong(),
+                      model->item(row, 1)->data(NumericSortProxyModel::RawValueRole).toULongLong()});
+    return cells;
+}
+
+QStringList tableTexts(const SingleValueSelectionView *table)
+{
+    QStringList texts;
+    const QStandardItemModel *model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << table->headerText(column);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->item(row, column)->text();
+    }
+    return texts;
+}
+
+QStringList pageTexts(const LoadMatrixLimitsUI &view, size_t slot)
+{
+    QStringList texts = tableTexts(view.table(slot));
+    const FigureRowsUI *rows = view.figures(slot)->panel();
+    texts << rows->titleText();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts << rows->labelText(row) << rows->valueText(row);
+    const SizingPanelUI *sizing = view.sizingPanel(slot);
+    texts << sizing->titleText() << sizing->axisVerdictText();
+    for (size_t kind = 0; kind < SlotSizing::kKindCount; ++kind) {
+        texts << sizing->valueText(SlotSizing::Kind(kind)) << sizing->verdictText(SlotSizing::Kind(kind))
+              << sizing->toolTipText(SlotSizing::Kind(kind));
+    }
+    texts << view.descriptionEdit(slot)->toPlainText() << view.descriptionEdit(slot)->placeholderText();
+    for (const LimitOverlayItem &overlay : view.heatMapItem(slot)->overlays())
+        texts << overlay.label;
+    return texts;
+}
+
+} // namespace
+
+// The tab builds the page of the slot shown; another slot's page is built when that slot is
+// first shown and then shows what happened to the slot meanwhile: marks and a description
+// read from a project section, ranges changed, the load matrix mirrored, another language.
+void TestRangesProject::slotPageBuiltLaterShowsWhatChangedMeanwhile()
+{
+    ScriptedPrompt prompt;
+    Kelvane k;
+    k.initialize();
+    k.openSampleProject(QStringLiteral(":/ressources/Samples/de/Sample system ranges.kvn"));
+    LoadMatrixLimits *limits = k.loadMatrixLimits();
+    limits->setLmSelectorIndex(0);
+    LoadMatrixLimitsUI view(limits);
+    const size_t later = 2;
+    QVERIFY(qobject_cast<QSplitter *>(view.pageStack()->widget(0)));
+    QVERIFY(qobject_cast<HeatMapView *>(view.viewStack()->widget(0)));
+    const auto unbuilt = [&view, later] {
+        return !qobject_cast<QSplitter *>(view.pageStack()->widget(int(later)))
+               && !qobject_cast<HeatMapView *>(view.viewStack()->widget(int(later)));
+    };
+    QVERIFY(unbuilt());
+
+    QJsonObject section = limits->toJson();
+    QJsonArray grid;
+    for (int t = 0; t < 31; ++t) {
+        QJsonArray row;
+        for (int n = 0; n < 21; ++n)
+            row.append((t == 0 && n == 0) || (t == 1 && n == 2) || (t == 3 && n == 1));
+        grid.append(row);
+    }
+    QJsonArray maps = section.value("m_pLmLimitHeatMap").toArray();
+    maps[int(later)] = QJsonObject{{"m_checkedArray", grid}};
+    section["m_pLmLimitHeatMap"] = maps;
+    QJsonArray descriptions = section.value("m_pCustomDescription").toArray();
+    descriptions[int(later)] = QStringLiteral("Achse mit Überlast");
+    section["m_pCustomDescription"] = descriptions;
+    limits->fromJson(section);
+    LmLimitSettings *s = limits->settings(later);
+    s->setCustomGearBoxTorque2(150);
+    s->setCustomGearBoxSpeed1(800);
+    s->setGearBoxLimitEnable(true);
+    s->setDriveLimitEnable(false);
+    limits->updateLimits(later);
+    k.loadMatrixSettings()->setMirrored(true, later);
+    k.changeLanguage(QStringLiteral("en"));
+    QVERIFY(unbuilt());
+
+    view.selector()->setCurrentIndex(int(later));
+    QCOMPARE(view.viewStack()->currentIndex(), int(later));
+    QCOMPARE(view.pageStack()->currentIndex(), int(later));
+    QVERIFY(!unbuilt());
+    // The marks, mirrored, as the heat map holds them.
+    const HeatMapLimit *map = limits->heatMap(later);
+    QSet<std::pair<qulonglong, qulonglong>> marked;
+    for (int t = 0; t < map->torqueCount(); ++t) {
+        for (int n = 0; n < map->speedCount(); ++n) {
+            if (map->isChecked(t, n))
+                marked.insert({qulonglong(t), qulonglong(n)});
+        }
+    }
+    QCOMPARE(marked.size(), 3);
+    QVERIFY(!marked.contains({0, 0}));
+    QCOMPARE(tableCells(view.table(later)), marked);
+    QCOMPARE(view.descriptionEdit(later)->toPlainText(), QStringLiteral("Achse mit Überlast"));
+    // The ranges.
+    QCOMPARE(view.heatMapItem(later)->limitData(), map);
+    QVERIFY(map->gearBoxEnabled());
+    QCOMPARE(map->gearBoxTorqueLimit(), 150.0);
+    QVERIFY(view.gearBoxCheckBox()->isChecked());
+    QVERIFY(!view.driveCheckBox()->isChecked());
+    // The language.
+    QCOMPARE(view.table(later)->headerText(2), QStringLiteral("Torque"));
+    QCOMPARE(view.descriptionEdit(later)->placeholderText(), QStringLiteral("Enter a description here"));
+    // Everything else as on the page of a tab built now.
+    LoadMatrixLimitsUI fresh(limits);
+    QCOMPARE(pageTexts(view, later), pageTexts(fresh, later));
+    k.changeLanguage(QStringLiteral("de"));
 }
 
 QTEST_MAIN(TestRangesProject)
