@@ -124,7 +124,17 @@ if [ -n "${DISPLAY:-}" ]; then
         sleep 0.25
     done
     [ "$shown" = 1 ] || fail "the installed program did not show the project"
+    # A program that does not end on TERM (stuck while it starts) is killed, so that no
+    # process of the test outlives it.
     kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 1 40); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.25
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "the installed program did not end on TERM: killed"
+        kill -KILL "$pid" 2>/dev/null
+    fi
     wait "$pid" 2>/dev/null
     if grep -q "Database file does not exist" "$TMPDIR/program.log"; then
         fail "the installed program did not find its catalogs"
