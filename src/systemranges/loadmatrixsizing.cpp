@@ -18,12 +18,19 @@ bool LoadMatrixSizing::setMargins(double tight, double oversized)
     SizingMargins margins = m_margins;
     if (!margins.set(tight, oversized))
         return false;
+    applyMargins(margins);
+    return true;
+}
+
+void LoadMatrixSizing::applyMargins(const SizingMargins &margins)
+{
+    // The slots are checked again whenever their ranges change: only new margins change
+    // their results.
     if (margins == m_margins)
-        return true;
+        return;
     m_margins = margins;
     refreshAll();
     emit marginsChanged();
-    return true;
 }
 
 const SlotSizing &LoadMatrixSizing::result(size_t index) const
@@ -69,10 +76,5 @@ QJsonObject LoadMatrixSizing::toJson() const
 
 void LoadMatrixSizing::fromJson(const QJsonObject &object)
 {
-    const SizingMargins margins = SizingMargins::fromJson(object);
-    const bool changed = margins != m_margins;
-    m_margins = margins;
-    refreshAll();
-    if (changed)
-        emit marginsChanged();
+    applyMargins(SizingMargins::fromJson(object));
 }

@@ -54,6 +54,8 @@ private:
         std::optional<SizingCandidates> candidates;
     };
 
+    // Stores `margins` and checks every slot again, when they differ from the current ones.
+    void applyMargins(const SizingMargins &margins);
     void refreshAll();
 
     LoadMatrixLimits *m_pLmLimit = nullptr;
