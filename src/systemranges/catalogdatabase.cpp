@@ -17,8 +17,6 @@
 
 namespace {
 
-const char kDriveFile[] = "GeraeteV6Export.db";
-const char kMotorFile[] = "MotordatenExport.db";
 const char kDriveConnection[] = "DrivesSQLProxyConnection";
 const char kMotorConnection[] = "MotorSQLProxyConnection";
 
@@ -218,12 +216,12 @@ QString catalogFilePath(const QString &fileName)
 
 QSqlDatabase openDriveDatabase()
 {
-    return openCatalog(QString::fromLatin1(kDriveFile), QString::fromLatin1(kDriveConnection));
+    return openCatalog(QString::fromLatin1(kDriveCatalogFile), QString::fromLatin1(kDriveConnection));
 }
 
 QSqlDatabase openMotorDatabase()
 {
-    return openCatalog(QString::fromLatin1(kMotorFile), QString::fromLatin1(kMotorConnection));
+    return openCatalog(QString::fromLatin1(kMotorCatalogFile), QString::fromLatin1(kMotorConnection));
 }
 
 void closeCatalogDatabase(QSqlDatabase &database)

@@ -10,6 +10,8 @@
 // The two read-only catalog databases, "GeraeteV6Export.db" (drive controllers) and
 // "MotordatenExport.db" (motors). Each open is paired with one closeCatalogDatabase() in the
 // same scope; CatalogConnection does that pairing.
+inline constexpr char kDriveCatalogFile[] = "GeraeteV6Export.db";
+inline constexpr char kMotorCatalogFile[] = "MotordatenExport.db";
 
 // Where a catalog file is looked for, in this order: beside the program, in the
 // application's data folders, then the bare name in the working folder.

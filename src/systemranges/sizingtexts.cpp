@@ -1,5 +1,6 @@
 #include "sizingtexts.h"
 
+#include "catalogdatabase.h"
 #include "common/numberformat.h"
 #include "common/unitformat.h"
 #include "sizingmargins.h"
@@ -10,8 +11,6 @@
 namespace {
 
 const QString kNone = QStringLiteral("\u2013");
-const char kMotorCatalog[] = "MotordatenExport.db";
-const char kDriveCatalog[] = "GeraeteV6Export.db";
 
 using Kind = SlotSizing::Kind;
 using Missing = SlotSizing::Missing;
@@ -233,9 +232,9 @@ QString SizingTexts::motorStatusText(const SizingCandidates::MotorList &list)
     case Status::NoDemand:
     case Status::NoFamily: return tr("Keine Auswahl möglich: %1", "Label").arg(reasonText(list.missing));
     case Status::NoCatalog:
-        return tr("Der Motorkatalog %1 wurde nicht gefunden.", "Label").arg(QString::fromLatin1(kMotorCatalog));
+        return tr("Der Motorkatalog %1 wurde nicht gefunden.", "Label").arg(QString::fromLatin1(kMotorCatalogFile));
     case Status::Unreadable:
-        return tr("Der Motorkatalog %1 kann nicht gelesen werden.", "Label").arg(QString::fromLatin1(kMotorCatalog));
+        return tr("Der Motorkatalog %1 kann nicht gelesen werden.", "Label").arg(QString::fromLatin1(kMotorCatalogFile));
     }
     return QString();
 }
@@ -248,10 +247,10 @@ QString SizingTexts::driveStatusText(const SizingCandidates::DriveList &list)
     case Status::NoDemand: return tr("Keine Auswahl möglich: %1", "Label").arg(reasonText(list.missing));
     case Status::NoFamily: return tr("Die Last-Matrix nennt keinen Typ des Antriebsreglers.", "Label");
     case Status::NoCatalog:
-        return tr("Der Antriebsreglerkatalog %1 wurde nicht gefunden.", "Label").arg(QString::fromLatin1(kDriveCatalog));
+        return tr("Der Antriebsreglerkatalog %1 wurde nicht gefunden.", "Label").arg(QString::fromLatin1(kDriveCatalogFile));
     case Status::Unreadable:
         return tr("Der Antriebsreglerkatalog %1 kann nicht gelesen werden.", "Label")
-            .arg(QString::fromLatin1(kDriveCatalog));
+            .arg(QString::fromLatin1(kDriveCatalogFile));
     }
     return QString();
 }
