@@ -331,31 +331,6 @@ QString FleetTexts::trendNote(const AxisTrend::Step &step)
     return QString();
 }
 
-double FleetTexts::trendValue(const AxisTrend::Step &step, TrendColumn column)
-{
-    if (column == TrendRunTime)
-        return step.runTimeDifference / 3600.0;
-    if (step.status != AxisTrend::Step::Status::Difference)
-        return LoadMatrixFigures::kNone;
-    const LoadMatrixFigures &f = step.figures;
-    switch (column) {
-    case TrendStandstill:
-        return f.standstillShare;
-    case TrendMeanSpeed:
-        return f.meanAbsSpeed;
-    case TrendRmsTorque:
-        return f.rmsTorque;
-    case TrendPeakTorque:
-        return f.peakTorque;
-    case TrendPeakSpeed:
-        return f.peakSpeed;
-    case TrendEquivalentTorque:
-        return f.equivalentTorque;
-    default:
-        return LoadMatrixFigures::kNone;
-    }
-}
-
 namespace {
 
 FleetFigures::Figure trendFigure(FleetTexts::TrendColumn column)
@@ -371,6 +346,15 @@ double daysBetween(const AxisTrend::Step &step)
 }
 
 } // namespace
+
+double FleetTexts::trendValue(const AxisTrend::Step &step, TrendColumn column)
+{
+    if (column == TrendRunTime)
+        return step.runTimeDifference / 3600.0;
+    if (step.status != AxisTrend::Step::Status::Difference || column < TrendStandstill || column > TrendEquivalentTorque)
+        return LoadMatrixFigures::kNone;
+    return FleetFigures::valuesOf(step.figures)[trendFigure(column)];
+}
 
 QString FleetTexts::trendText(const AxisTrend::Step &step, TrendColumn column, const QStringList &titles)
 {
