@@ -78,18 +78,6 @@ void FleetOverview::slotChanged(size_t)
     emit changed();
 }
 
-bool FleetOverview::hasSlots() const
-{
-    if (!m_pLMSettings)
-        return false;
-    for (size_t i = 0; i < m_pLMSettings->slotCount(); ++i) {
-        const QSharedPointer<LoadMatrixJson> lm = m_pLMSettings->loadMatrix(i);
-        if (lm && !lm->isEmpty())
-            return true;
-    }
-    return false;
-}
-
 QStringList FleetOverview::titles() const
 {
     QStringList titles;

@@ -28,7 +28,6 @@ public:
     QList<AxisTrend::Step> trend() const;
     // The slot titles, index = slot.
     QStringList titles() const;
-    bool hasSlots() const;
 
     double outlierFactor() const { return m_factor; }
     // Stores the factor (kept within the allowed range) for later sessions too.
