@@ -22,9 +22,6 @@ public:
 
     explicit ProjectReportUI(const Kelvane &controller, ShownViewer shownViewer = {});
 
-    // The moment named as the report's date (now, unless set).
-    void setCreated(const QDateTime &created) { m_created = created; }
-
     ReportDocument document() const;
     // Writes the PDF to `path` (temporary file, then rename); false with the reason.
     bool write(const QString &path, QString *error) const;
@@ -47,5 +44,6 @@ private:
 
     const Kelvane &m_controller;
     ShownViewer m_shownViewer;
-    QDateTime m_created;
+    // The moment the report names as its date: when it was made.
+    const QDateTime m_created;
 };
