@@ -90,12 +90,12 @@ void addHeatMap(ReportDocument &document, const ItemFactory &make)
 
 QString torqueText(double torque)
 {
-    return valueWithUnit(fixedNumber(torque, 1), kTorqueUnit);
+    return fixedWithUnit(torque, 1, kTorqueUnit);
 }
 
 QString speedText(double speed)
 {
-    return valueWithUnit(fixedNumber(speed, 1), kSpeedUnit);
+    return fixedWithUnit(speed, 1, kSpeedUnit);
 }
 
 ReportDocument::Table keyValueTable(const QList<std::pair<QString, QString>> &rows)
