@@ -29,9 +29,6 @@
 
 namespace {
 
-// Outlier cells stand out from the alternating rows.
-const QColor kOutlierBackground(255, 222, 214);
-
 QTableView *makeTable(QStandardItemModel *items, QWidget *parent)
 {
     auto *table = new QTableView(parent);
@@ -154,6 +151,11 @@ FleetOverviewUI::FleetOverviewUI(FleetOverview *model, QWidget *parent)
     updateUIText();
 }
 
+QColor FleetOverviewUI::outlierBackground()
+{
+    return QColor(255, 222, 214);
+}
+
 void FleetOverviewUI::updateUIText()
 {
     m_factorLabel->setText(tr("Ausreißer ab Faktor", "Label"));
@@ -248,7 +250,7 @@ void FleetOverviewUI::fillFleetTable()
             if (column.kind == FleetTexts::Column::Value) {
                 const QString outlier = FleetTexts::outlierToolTip(m_fleet, row, column.figure);
                 if (!outlier.isEmpty()) {
-                    item->setBackground(kOutlierBackground);
+                    item->setBackground(outlierBackground());
                     item->setToolTip(outlier);
                 }
             }

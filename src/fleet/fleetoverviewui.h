@@ -3,6 +3,7 @@
 #include "axistrend.h"
 #include "fleetfigures.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -24,6 +25,10 @@ class FleetOverviewUI : public QWidget
     Q_OBJECT
 public:
     explicit FleetOverviewUI(FleetOverview *model, QWidget *parent = nullptr);
+
+    // The background of an outlier cell, in the table and in the report alike: it stands
+    // out from the alternating rows.
+    static QColor outlierBackground();
 
     QTableView *fleetTable() const { return m_table; }
     QTableView *trendTable() const { return m_trendTable; }

@@ -7,6 +7,7 @@
 #include "comparison/loadmatrixcomparison.h"
 #include "fleet/fleetchartui.h"
 #include "fleet/fleetoverview.h"
+#include "fleet/fleetoverviewui.h"
 #include "fleet/fleettexts.h"
 #include "heatmap/heatmapcomparison.h"
 #include "heatmap/heatmapcomparisonui.h"
@@ -52,7 +53,6 @@ const QSize kViewerPictureSize(1200, 800);
 // Steps of one axis per trend table, slots per fleet table: columns a page has room for.
 constexpr int kStepsPerTable = 4;
 constexpr int kSlotsPerFleetTable = 5;
-const QColor kOutlierBackground(255, 222, 214);
 // The most characters of a text from a file a table cell shows: some lines, never a page;
 // fewer in the narrow columns of the fleet and trend tables.
 constexpr int kCellTextLength = 1000;
@@ -402,7 +402,7 @@ void ProjectReportUI::addFleet(ReportDocument &document) const
                 ReportDocument::Cell cell(elideToLength(FleetTexts::cellText(fleet, r, column), kNarrowCellTextLength));
                 if (column.kind == FleetTexts::Column::Value
                     && fleet.deviation(r, column.figure) != FleetFigures::Deviation::None)
-                    cell.background = kOutlierBackground;
+                    cell.background = FleetOverviewUI::outlierBackground();
                 if (column.kind == FleetTexts::Column::Title)
                     cell.foreground = QColor(slotLabelColor(fleet.slotList().at(r).index));
                 row.append(cell);
