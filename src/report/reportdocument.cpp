@@ -200,7 +200,10 @@ QStringList ReportDocument::wrapLines(const QFont &font, QPaintDevice *device, d
 int ReportDocument::paginate(QPaintDevice *device)
 {
     m_pages.clear();
+    // Every table measured once: a heading looks at the table after it too.
     m_tableMetrics.clear();
+    for (const Block &block : m_blocks)
+        m_tableMetrics.append(block.kind == Kind::Table ? tableMetrics(block.table, device) : TableMetrics());
     m_pages.append(QList<Placement>());
     double y = kContentTop;
     const auto newPage = [this, &y] {
@@ -210,9 +213,8 @@ int ReportDocument::paginate(QPaintDevice *device)
     const auto pageEmpty = [this] { return m_pages.last().isEmpty(); };
     for (int b = 0; b < m_blocks.size(); ++b) {
         const Block &block = m_blocks.at(b);
-        m_tableMetrics.append(block.kind == Kind::Table ? tableMetrics(block.table, device) : TableMetrics());
         if (block.kind == Kind::Table) {
-            const TableMetrics &m = m_tableMetrics.last();
+            const TableMetrics &m = m_tableMetrics.at(b);
             int row = 0;
             const int rows = int(block.table.rows.size());
             do {
@@ -270,7 +272,7 @@ int ReportDocument::paginate(QPaintDevice *device)
             if (b + 1 < m_blocks.size()) {
                 const Block &following = m_blocks.at(b + 1);
                 if (following.kind == Kind::Table) {
-                    const TableMetrics m = tableMetrics(following.table, device);
+                    const TableMetrics &m = m_tableMetrics.at(b + 1);
                     next = m.headerHeight + (m.rowHeights.isEmpty() ? 0.0 : m.rowHeights.first());
                 } else if (following.kind == Kind::Paragraph) {
                     const QFont f = font(following.small ? kSmallPoints : kBodyPoints);
