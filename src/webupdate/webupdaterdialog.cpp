@@ -1,11 +1,11 @@
 #include "webupdate/webupdaterdialog.h"
 
+#include "common/elidedtext.h"
 #include "common/filenames.h"
 #include "common/numberformat.h"
 #include "common/uilanguage.h"
 #include "common/unitformat.h"
 #include "common/userprompt.h"
-#include "common/utilities.h"
 #include "help/helpbrowser.h"
 #include "help/helpsystem.h"
 #include "help/helpwidget.h"
@@ -686,11 +686,7 @@ QString WebUpdaterDialog::notAnnouncedText() const
     const WebUpdater::SetupDescription &carried = m_updater->refusedPackage();
     const WebUpdater::Differences differences = m_updater->setupDifferences();
     // Texts from the server are shown shortened, so that a hostile one cannot fill the window.
-    auto shown = [](const QString &text) {
-        const QString simple = text.simplified();
-        return simple.size() > kMaxShownTextLength ? truncateText(simple, kMaxShownTextLength) + QStringLiteral("…")
-                                                     : simple;
-    };
+    auto shown = [](const QString &text) { return elideToLength(text.simplified(), kMaxShownTextLength); };
     auto bytes = [](quint32 size) {
         return valueWithUnit(fixedNumber(double(size), 0), QCoreApplication::translate("Unit", "Byte", "Unit"));
     };
