@@ -31,6 +31,11 @@ QString folderLocked(const Registry &r)
     return r.folder.isEmpty() ? QCoreApplication::applicationDirPath() : r.folder;
 }
 
+QString filePathIn(const QString &folder, const QString &name)
+{
+    return folder + QStringLiteral("/kelvane-") + name + QStringLiteral(".so");
+}
+
 } // namespace
 
 QString ProgramModule::folder()
@@ -49,7 +54,7 @@ void ProgramModule::setFolder(const QString &folder)
 
 QString ProgramModule::filePath(const QString &name)
 {
-    return folder() + QStringLiteral("/kelvane-") + name + QStringLiteral(".so");
+    return filePathIn(folder(), name);
 }
 
 void *ProgramModule::entry(const QString &name, const char *entryName, QString *error)
@@ -62,7 +67,7 @@ void *ProgramModule::entry(const QString &name, const char *entryName, QString *
     // Linked into this program already?
     auto function = reinterpret_cast<EntryFunction>(dlsym(RTLD_DEFAULT, entryName));
     if (!function) {
-        const QString path = folderLocked(r) + QStringLiteral("/kelvane-") + name + QStringLiteral(".so");
+        const QString path = filePathIn(folderLocked(r), name);
         // Every symbol at once, so that a module built for another program fails here and
         // not at its first call. The handle is kept: the module stays for the process.
         void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
