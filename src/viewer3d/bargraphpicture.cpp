@@ -57,8 +57,12 @@ QSize BarGraphPicture::pictureSize() const
 {
     if (!m_graph)
         return QSize();
-    const QSize graph = m_graph->size();
-    return QSize(graph.width(), graph.height() + keyHeight(graph.width()));
+    return pictureSizeFor(m_graph->size());
+}
+
+QSize BarGraphPicture::pictureSizeFor(const QSize &graphSize) const
+{
+    return QSize(graphSize.width(), graphSize.height() + keyHeight(graphSize.width()));
 }
 
 QImage BarGraphPicture::graphImage() const
@@ -97,14 +101,11 @@ QImage BarGraphPicture::pictureAt(const QSize &graphSize) const
     const QImage rendered = m_graph->renderToImage(0, graphSize);
     if (rendered.isNull())
         return rendered;
-    QImage image(QSize(graphSize.width(), graphSize.height() + keyHeight(graphSize.width())),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    QImage image(pictureSizeFor(graphSize), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.drawImage(QPoint(), rendered);
-    paintKey(painter, rendered.height(), graphSize.width());
+    paintRendered(painter, rendered, graphSize);
     painter.end();
     return image;
 }
@@ -114,7 +115,12 @@ void BarGraphPicture::paint(QPainter &painter) const
     const QImage rendered = graphImage();
     if (rendered.isNull())
         return;
-    painter.fillRect(QRect(QPoint(), pictureSize()), Qt::white);
+    paintRendered(painter, rendered, m_graph->size());
+}
+
+void BarGraphPicture::paintRendered(QPainter &painter, const QImage &rendered, const QSize &graphSize) const
+{
+    painter.fillRect(QRect(QPoint(), pictureSizeFor(graphSize)), Qt::white);
     painter.drawImage(QPoint(), rendered);
-    paintKey(painter, rendered.height(), m_graph->width());
+    paintKey(painter, rendered.height(), graphSize.width());
 }

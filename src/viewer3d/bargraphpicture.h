@@ -43,6 +43,9 @@ public:
 
 private:
     QImage graphImage() const;
+    QSize pictureSizeFor(const QSize &graphSize) const;
+    // White ground, the graph as rendered at `graphSize` and the key below it.
+    void paintRendered(QPainter &painter, const QImage &rendered, const QSize &graphSize) const;
     void paintKey(QPainter &painter, int top, int width) const;
 
     QPointer<Q3DBars> m_graph;
