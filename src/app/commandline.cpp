@@ -60,12 +60,12 @@ bool CommandLine::parse(const QStringList &arguments)
         m_errorText = QStringLiteral("--summary and --sizing cannot be combined.");
         return false;
     }
-    if (m_summary)
-        m_summaryPaths = positionalPaths(parser);
-    if (m_sizing)
-        m_sizingPaths = positionalPaths(parser);
-    m_report = parser.isSet(kReport) && !m_summary && !m_sizing;
     const QStringList files = positionalPaths(parser);
+    if (m_summary)
+        m_summaryPaths = files;
+    if (m_sizing)
+        m_sizingPaths = files;
+    m_report = parser.isSet(kReport) && !m_summary && !m_sizing;
     if (m_report && files.size() <= 2) {
         m_reportProject = files.value(0);
         m_reportOutput = files.value(1);
