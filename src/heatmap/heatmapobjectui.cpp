@@ -504,12 +504,6 @@ void HeatMapObjectUI::drawLegendTitle(QPainter *painter, const QString &title) c
     painter->restore();
 }
 
-void HeatMapObjectUI::drawRichText(QPainter *painter, const QRectF &rect, const QString &html,
-                                   Qt::Alignment alignment)
-{
-    RichTextStamp().draw(painter, rect, html, alignment);
-}
-
 // --- Tool tips ------------------------------------------------------------------------------
 
 QString HeatMapObjectUI::toolTipAt(const QPointF &position) const

@@ -153,10 +153,6 @@ public:
     void fillLegendBar(QPainter *painter, const QBrush &brush) const;
     // Plain text, rotated to read downwards, in the legend title band.
     void drawLegendTitle(QPainter *painter, const QString &title) const;
-    // Rich text (document margin 0, painter font and pen colour) placed in `rect` by
-    // `alignment` (horizontally centred or right, vertically centred or bottom, else
-    // top-left).
-    static void drawRichText(QPainter *painter, const QRectF &rect, const QString &html, Qt::Alignment alignment);
 
 public slots:
     // Fits the item into the view that was resized.
