@@ -21,7 +21,6 @@ public:
     // Applies the rule now (when what it reads has changed); nothing once the user moved
     // the handle.
     void apply();
-    bool userMoved() const { return m_userMoved; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
