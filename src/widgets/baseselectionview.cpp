@@ -205,10 +205,8 @@ void BaseSelectionView::setHeaders(const QList<Header> &headers)
     for (const Header &h : headers)
         labels << h.text;
     m_pModel->setHorizontalHeaderLabels(labels);
-    for (int c = 0; c < headers.size(); ++c) {
-        m_pModel->setHeaderData(c, Qt::Horizontal, headers.at(c).text, FullTextRole);
+    for (int c = 0; c < headers.size(); ++c)
         m_pModel->setHeaderData(c, Qt::Horizontal, headers.at(c).exportText, ExportTextRole);
-    }
     // The samples, in the texts of the language shown.
     for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c)
         m_valueWidths[c] = std::max(m_valueWidths[c], textWidth(sampleText(c)));

@@ -19,7 +19,7 @@ class QTableView;
 // The columns share the table's width: every value shows whole as long as the table is as
 // wide as leastWidth(); the headers show whole from fullWidth() on, the names of the fixed
 // columns before the titles of the value columns. A header cut short ends in "…" and shows
-// its full text as tool tip (FullTextRole keeps it). Once the user drags a column's edge,
+// its full text as tool tip (headerText() gives it). Once the user drags a column's edge,
 // the widths are the user's and only grow to show a new value.
 //
 // A variant passes its column count, fills its rows through appendRow() and sets its
@@ -30,7 +30,7 @@ class BaseSelectionView : public QWidget
 public:
     enum Column { TorqueIndexColumn = 0, SpeedIndexColumn = 1, TorqueColumn = 2, SpeedColumn = 3, FirstValueColumn = 4 };
     // Item and header roles beside NumericSortProxyModel::RawValueRole.
-    enum Role { ExportTextRole = Qt::UserRole + 2, FullTextRole = Qt::UserRole + 3 };
+    enum Role { ExportTextRole = Qt::UserRole + 2 };
 
     ~BaseSelectionView() override;
 
