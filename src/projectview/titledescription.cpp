@@ -15,10 +15,7 @@ TitleDescription::TitleDescription(LoadMatrixSettings *settings, size_t slotCoun
 
 void TitleDescription::setLoadMatrix(size_t loadMatrixIndex, const QSharedPointer<LoadMatrixJson> &lm)
 {
-    if (loadMatrixIndex >= m_lm.size())
-        return;
-    m_lm[loadMatrixIndex] = lm;
-    emit updateLoadMatrix(loadMatrixIndex);
+    setLoadMatrices(SlotMatrices{SlotMatrix{loadMatrixIndex, lm}});
 }
 
 void TitleDescription::setLoadMatrices(const SlotMatrices &matrices)
