@@ -299,12 +299,8 @@ std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatM
         // Each distinct number laid out once; the cells share it.
         const QFontMetricsF fm = device ? QFontMetricsF(*fitting, device) : QFontMetricsF(*fitting);
         QHash<QString, CellText> laidOut;
-        for (const QString &text : std::as_const(distinct)) {
-            CellText cell{QStaticText(text), fm.horizontalAdvance(text)};
-            cell.text.setTextFormat(Qt::PlainText);
-            cell.text.setPerformanceHint(QStaticText::AggressiveCaching);
-            laidOut.insert(text, cell);
-        }
+        for (const QString &text : std::as_const(distinct))
+            laidOut.insert(text, staticText(text, fm));
         for (int t = 0; t < torqueCount; ++t) {
             for (int n = 0; n < speedCount; ++n)
                 kept.texts[size_t(t)][size_t(n)] = laidOut.value(texts[size_t(t)][size_t(n)]);
@@ -325,6 +321,14 @@ std::optional<QFont> HeatMapObjectUI::fittingFont(QPainter *painter, const HeatM
     kept.valid = true;
     ++kept.layouts;
     return fitting;
+}
+
+HeatMapObjectUI::CellText HeatMapObjectUI::staticText(const QString &text, const QFontMetricsF &metrics)
+{
+    CellText laidOut{QStaticText(text), metrics.horizontalAdvance(text)};
+    laidOut.text.setTextFormat(Qt::PlainText);
+    laidOut.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    return laidOut;
 }
 
 void HeatMapObjectUI::drawCellText(QPainter *painter, int torqueIndex, int speedIndex, double value,
@@ -466,13 +470,8 @@ void HeatMapObjectUI::drawLabel(QPainter *painter, const QRectF &rect, const QSt
         kept.lineHeight = (device ? QFontMetricsF(font, device) : QFontMetricsF(font)).height();
     }
     auto found = kept.texts.find(text);
-    if (found == kept.texts.end()) {
-        const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
-        CellText label{QStaticText(text), metrics.horizontalAdvance(text)};
-        label.text.setTextFormat(Qt::PlainText);
-        label.text.setPerformanceHint(QStaticText::AggressiveCaching);
-        found = kept.texts.insert(text, label);
-    }
+    if (found == kept.texts.end())
+        found = kept.texts.insert(text, staticText(text, device ? QFontMetricsF(font, device) : QFontMetricsF(font)));
     painter->drawStaticText(QPointF(rect.right() - found->width, rect.center().y() - kept.lineHeight / 2.0),
                             found->text);
 }

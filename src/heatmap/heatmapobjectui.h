@@ -17,6 +17,7 @@
 #include <optional>
 
 class LoadMatrixJson;
+class QFontMetricsF;
 class QResizeEvent;
 class QTimer;
 
@@ -191,6 +192,8 @@ private:
         QStaticText text;
         double width = 0.0;
     };
+    // `text` laid out as plain text for the font of `metrics`, with its width.
+    static CellText staticText(const QString &text, const QFontMetricsF &metrics);
 
     // The texts the cells show and the font they fit in, with what they were made for.
     struct CellTexts
