@@ -15,6 +15,12 @@ namespace {
 // Rows the column keeps in view however little room the tab has.
 constexpr int kMinimumRows = 6;
 
+// The height `part` takes at `width`.
+int heightAt(const QWidget *part, int width)
+{
+    return part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+}
+
 } // namespace
 
 RangeFiguresUI::RangeFiguresUI(QWidget *parent)
@@ -104,7 +110,7 @@ void RangeFiguresUI::fitHeight()
     // A few rows of the figures at least (the panels below them scroll into view);
     // everything while the table below keeps its room.
     const int width = viewport()->width() > 0 ? viewport()->width() : m_panel->sizeHint().width();
-    const int figures = m_panel->hasHeightForWidth() ? m_panel->heightForWidth(width) : m_panel->sizeHint().height();
+    const int figures = heightAt(m_panel, width);
     const int least = qMin(full, qMax(figures, 0) * kMinimumRows / rows);
     const int room = parentWidget() ? parentWidget()->height() - m_roomBelow : full;
     // Where not every panel fits, the column ends below the last one that fits whole (the
@@ -128,7 +134,7 @@ int RangeFiguresUI::wholePanelsHeight(int room) const
         const QWidget *part = m_columnLayout->itemAt(i)->widget();
         if (!part || part->isHidden())
             continue;
-        const int partHeight = part->hasHeightForWidth() ? part->heightForWidth(width) : part->sizeHint().height();
+        const int partHeight = heightAt(part, width);
         const int next = height + (height > 0 ? spacing : 0) + partHeight;
         if (next > room)
             break;
