@@ -269,34 +269,31 @@ int chrome(const QTableView *table)
 
 } // namespace
 
-int BaseSelectionView::leastWidth() const
+int BaseSelectionView::shownColumnsWidth(const std::function<int(int column)> &columnWidth) const
 {
     int width = 0;
     for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c) {
         if (!m_pTableView->isColumnHidden(c))
-            width += m_valueWidths[c];
+            width += columnWidth(c);
     }
     return width + chrome(m_pTableView);
+}
+
+int BaseSelectionView::leastWidth() const
+{
+    return shownColumnsWidth([this](int c) { return m_valueWidths[c]; });
 }
 
 int BaseSelectionView::namesWidth() const
 {
-    int width = 0;
-    for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c) {
-        if (!m_pTableView->isColumnHidden(c))
-            width += m_headers.value(c).title ? m_valueWidths[c] : std::max(m_valueWidths[c], headerWidth(c));
-    }
-    return width + chrome(m_pTableView);
+    return shownColumnsWidth([this](int c) {
+        return m_headers.value(c).title ? m_valueWidths[c] : std::max(m_valueWidths[c], headerWidth(c));
+    });
 }
 
 int BaseSelectionView::fullWidth() const
 {
-    int width = 0;
-    for (int c = TorqueColumn; c < m_pModel->columnCount(); ++c) {
-        if (!m_pTableView->isColumnHidden(c))
-            width += std::max(m_valueWidths[c], headerWidth(c));
-    }
-    return width + chrome(m_pTableView);
+    return shownColumnsWidth([this](int c) { return std::max(m_valueWidths[c], headerWidth(c)); });
 }
 
 void BaseSelectionView::fitColumns()

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class NumericSortProxyModel;
 class QStandardItem;
@@ -105,6 +106,8 @@ private:
     int textWidth(const QString &text) const;
     // The width a header takes with its whole text.
     int headerWidth(int column) const;
+    // The sum of `columnWidth` over the shown columns, with the table's scroll bar and frame.
+    int shownColumnsWidth(const std::function<int(int column)> &columnWidth) const;
     // Takes the header's font and what a section adds to its text (once after each polish).
     void measureHeader() const;
     // Shares the viewport's width between the shown columns and cuts their header texts.
